@@ -1,0 +1,115 @@
+// SDL's window, renderer and event queue.
+#include "platform/sdl/ventana.h"
+
+#include "platform/sdl/toques.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+namespace zoravin {
+namespace {
+
+#ifdef __ANDROID__
+constexpr Uint32 modoDeVentana = SDL_WINDOW_FULLSCREEN;
+#else
+constexpr Uint32 modoDeVentana = SDL_WINDOW_RESIZABLE;
+#endif
+
+void configurarSdl() {
+    // On Android this overrides the manifest; one orientation alone means that it never turns.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Real displays only: left to itself, SDL falls back on an invisible one and reports success.
+    // Wayland is tried only where it is announced, since its library complains aloud otherwise.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+#endif
+}
+
+} // namespace
+
+std::unique_ptr<Ventana> Ventana::abrir(const char* titulo, Encuadre medida) {
+    configurarSdl();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return nullptr;
+
+    std::unique_ptr<Ventana> nueva{new Ventana};
+    // Hidden until it has its renderer, for which SDL may have to make the window again.
+    nueva->ventana.reset(
+        SDL_CreateWindow(titulo, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(medida.ancho), static_cast<int>(medida.alto),
+                         modoDeVentana | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (nueva->ventana)
+        nueva->pintor.reset(SDL_CreateRenderer(nueva->ventana.get(), -1, 0));
+    if (!nueva->pintor)
+        return nullptr;
+
+    const Superficie icono{IMG_Load_RW(flujoDe(laminaDe("icono", 1).archivo), SDL_TRUE)};
+    SDL_SetWindowIcon(nueva->ventana.get(), icono.get());
+    SDL_ShowWindow(nueva->ventana.get());
+    return nueva;
+}
+
+Ventana::~Ventana() {
+    lienzo.reset();
+    pintor.reset();
+    ventana.reset();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+Duracion Ventana::esperarFotograma() {
+    // One slow frame is made up for by the next; anything longer moves the beat on.
+    proximoFotograma =
+        std::max(proximoFotograma + duracionFotograma, Reloj::now() - duracionFotograma);
+    std::this_thread::sleep_until(proximoFotograma);
+    const auto ahora = Reloj::now();
+    return ahora - std::exchange(ultimoFotograma, ahora);
+}
+
+std::vector<Toque> Ventana::recogerToques() {
+    std::vector<Toque> toques;
+    for (SDL_Event evento; SDL_PollEvent(&evento);) {
+        switch (evento.type) {
+        case SDL_QUIT:
+            cerrar();
+            break;
+        case SDL_RENDER_DEVICE_RESET: // The system has taken the textures away.
+            lienzo.reset();
+            break;
+        case SDL_WINDOWEVENT:
+        case SDL_APP_DIDENTERFOREGROUND:
+            cuadroPerdido = true;
+            break;
+        default:
+            SDL_Point medida{};
+            SDL_GetWindowSize(ventana.get(), &medida.x, &medida.y);
+            if (const auto toque = toqueDe(evento, medida, encuadre()))
+                toques.push_back(*toque);
+        }
+    }
+    return toques;
+}
+
+void Ventana::mostrar(std::span<const Widget* const> widgets) {
+    if (const Encuadre actual = encuadre(); !lienzo || lienzo->encuadre != actual) {
+        lienzo.emplace(*pintor, actual);
+        cuadroPerdido = true;
+    }
+    if (!lienzo->actualizar(widgets) && !cuadroPerdido)
+        return;
+    lienzo->dibujar();
+    SDL_RenderPresent(pintor.get());
+    cuadroPerdido = false;
+}
+
+Encuadre Ventana::encuadre() const {
+    SDL_Point pixeles{};
+    SDL_GetRendererOutputSize(pintor.get(), &pixeles.x, &pixeles.y);
+    return {static_cast<float>(std::max(1, pixeles.x)), static_cast<float>(std::max(1, pixeles.y))};
+}
+
+} // namespace zoravin
