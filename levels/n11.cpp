@@ -1,0 +1,133 @@
+// Level 11: Spanish history, sagas, books, comics and rock. It gives a star back.
+#include "levels/niveles.h"
+
+namespace zoravin {
+namespace {
+
+constexpr configNivel config{
+    .numeroNivel = 11,
+    .premio = 2500,
+    .multiplicadorAzar = 99,
+    .contadorPorDificultad = {.avanzado = "11/15 ", .experto = "11/20 "},
+    .pantallaSiguiente = "n12",
+    .estrellaExtra = true,
+    .pedirBanner = true,
+};
+
+// The question, the right answer and two wrong ones.
+constexpr bancoPreguntas banco = repartir({
+    // Medieval monarchs of Spain
+    {"¿A qué rey castellano llamaron \"el Cruel\" sus enemigos y \"el Justiciero\" sus partidarios?", " Pedro I", " Enrique II", " Sancho IV"},
+    {"¿Qué rey de Aragón protagoniza la leyenda de la campana de Huesca?", " Ramiro II el Monje", " Pedro III el Grande", " Jaime II el Justo"},
+    {"¿Con qué conde de Barcelona se casó Petronila de Aragón?", " Ramón Berenguer IV", " Wifredo el Velloso", " Berenguer Ramón II"},
+    {"¿Con qué sobrenombre ha pasado a la historia Alfonso I de Aragón?", " El Batallador", " El Ceremonioso", " El Benigno"},
+    {"¿Qué apodo debe Fernando IV de Castilla a una leyenda sobre su muerte?", " El Emplazado", " El Hechizado", " El Malquerido"},
+    {"¿A qué rey de Castilla se conoce como \"el Doliente\" por su mala salud?", " Enrique III", " Alfonso XI", " Fernando III"},
+    {"¿Quién fue la segunda esposa de Fernando el Católico?", " Germana de Foix", " Blanca de Navarra", " Juana Enríquez"},
+    {"¿En qué ciudad nació Jaime I el Conquistador?", " Montpellier", " Barcelona", " Zaragoza"},
+    {"¿En qué año comenzó a reinar Alfonso X el Sabio?", " 1252", " 1158", " 1214"},
+    {"¿Qué hija de Alfonso VI heredó su trono en 1109?", " Urraca", " Berenguela", " Sancha"},
+    {"¿En qué ciudad fue coronado emperador Alfonso VII en 1135?", " León", " Toledo", " Burgos"},
+    {"¿Qué princesa inglesa fue reina de Castilla por su boda con Alfonso VIII?", " Leonor Plantagenet", " Catalina de Lancaster", " Margarita Tudor"},
+    {"¿Qué reina, viuda de Sancho IV, defendió como regente el trono de su hijo y el de su nieto?", " María de Molina", " Violante de Aragón", " Beatriz de Suabia"},
+    {"¿En qué batalla murió Pedro II de Aragón en 1213?", " Muret", " Alarcos", " Bouvines"},
+    {"¿A qué ciudad italiana trasladó su corte Alfonso V el Magnánimo tras conquistarla en 1442?", " Nápoles", " Milán", " Génova"},
+    {"¿En qué localidad navarra levantó Carlos III el Noble su palacio más famoso?", " Olite", " Estella", " Javier"},
+    {"Según las crónicas, ¿cómo murió el rey asturiano Favila?", " Atacado por un oso", " Ahogado en un río", " Alcanzado por un rayo"},
+    {"¿En qué monasterio están enterrados Jaime I y Pedro el Ceremonioso?", " Poblet", " Ripoll", " Montserrat"},
+    {"¿En qué año murió sin heredero legítimo Martín el Humano, rey de Aragón?", " 1410", " 1458", " 1479"},
+    {"¿Qué rey de Castilla fue el padre de Isabel la Católica?", " Juan II", " Enrique IV", " Alfonso XI"},
+    // The Spanish Bourbons
+    {"¿Qué Borbón reinó en España poco más de siete meses, en 1724?", " Luis I", " Fernando VI", " Carlos IV"},
+    {"¿Con qué rey de España estuvo casada Bárbara de Braganza?", " Fernando VI", " Carlos III", " Felipe V"},
+    {"¿En qué año subió al trono de España Carlos III?", " 1759", " 1746", " 1788"},
+    {"¿Dónde reinaba Carlos III cuando heredó la corona española?", " En Nápoles y Sicilia", " En Cerdeña y Saboya", " En Flandes y Luxemburgo"},
+    {"¿Quién fue la segunda esposa de Felipe V?", " Isabel de Farnesio", " María Luisa de Parma", " Mariana de Neoburgo"},
+    {"¿Cuántas veces se casó Fernando VII?", " Cuatro", " Dos", " Tres"},
+    {"¿Qué título francés llevaba Felipe V antes de ser rey de España?", " Duque de Anjou", " Duque de Orleans", " Conde de Artois"},
+    {"¿Qué esposa de Alfonso XII, llorada en las coplas, murió a los cinco meses de la boda?", " María de las Mercedes", " María Cristina", " María de la Paz"},
+    {"¿Con cuál de sus primos se casó Isabel II de España?", " Francisco de Asís", " Carlos Luis", " Enrique María"},
+    {"¿En qué año murió Fernando VII?", " 1833", " 1840", " 1843"},
+    {"¿En qué año empezó a reinar Carlos IV de España?", " 1788", " 1766", " 1777"},
+    {"¿Con qué sobrenombre se recuerda a Alfonso XII?", " El Pacificador", " El Deseado", " El Animoso"},
+    // Monarchs of Europe
+    {"¿Qué rey de Francia, hijo de Blanca de Castilla, fue declarado santo?", " Luis IX", " Felipe IV", " Carlos VII"},
+    {"¿Quién fue la madre de Ricardo Corazón de León?", " Leonor de Aquitania", " Matilde de Flandes", " Isabel de Angulema"},
+    {"¿Qué dama gallega fue, según la leyenda, coronada reina de Portugal después de muerta?", " Inés de Castro", " María de Padilla", " Leonor de Guzmán"},
+    // Fantasy and dystopian sagas
+    {"¿Qué forma adopta el patronus de Hermione Granger?", " Nutria", " Liebre", " Cierva"},
+    {"¿A qué casa de Hogwarts pertenece Luna Lovegood?", " Ravenclaw", " Hufflepuff", " Gryffindor"},
+    {"¿Qué apodo lleva Sirius Black en el mapa del merodeador?", " Canuto", " Lunático", " Cornamenta"},
+    {"¿Quién resulta ser el príncipe mestizo en la saga de Harry Potter?", " Severus Snape", " Tom Ryddle", " Horace Slughorn"},
+    {"¿Qué magizoólogo protagoniza la película \"Animales fantásticos y dónde encontrarlos\"?", " Newt Scamander", " Gilderoy Lockhart", " Percival Graves"},
+    {"En \"El señor de los anillos\", ¿de qué reino es soberano Théoden?", " Rohan", " Gondor", " Arnor"},
+    {"¿Cómo se llama el dragón que custodia el tesoro de los enanos en \"El hobbit\"?", " Smaug", " Glaurung", " Ancalagon"},
+    {"¿Qué nombre tiene la espada élfica que Bilbo regala a Frodo?", " Dardo", " Andúril", " Glamdring"},
+    {"¿Qué clase de criatura es Bárbol en la obra de Tolkien?", " Un ent", " Un trol", " Un balrog"},
+    {"¿Cuál de los hermanos Pevensie traiciona a los demás por unas delicias turcas en Narnia?", " Edmund", " Peter", " Susan"},
+    {"¿Qué es el señor Tumnus, el primer amigo de Lucy en Narnia?", " Un fauno", " Un castor", " Un centauro"},
+    {"En \"Los juegos del hambre\", ¿a qué se dedica sobre todo el distrito de Katniss?", " A la minería del carbón", " A la industria textil", " A la tala de bosques"},
+    {"¿Qué ave se convierte en el símbolo de la rebelión contra el Capitolio de Panem?", " El sinsajo", " El charlajo", " El ruiseñor"},
+    {"En \"Divergente\", ¿a qué facción decide unirse Tris?", " Osadía", " Erudición", " Cordialidad"},
+    {"¿Qué ciudad, aislada por una valla, es el escenario de \"Divergente\"?", " Chicago", " Seattle", " Boston"},
+    {"¿Cómo llaman los chicos de \"El corredor del laberinto\" al lugar donde viven?", " El Claro", " El Refugio", " La Colmena"},
+    {"¿Quién escribió la trilogía \"Memorias de Idhún\"?", " Laura Gallego", " Elia Barceló", " Maite Carranza"},
+    {"¿Cómo se llama la dragona azul de Eragon?", " Saphira", " Rhaegal", " Arya"},
+    {"¿En qué lluvioso pueblo conoce Bella Swan a Edward Cullen en \"Crepúsculo\"?", " Forks", " Salem", " Mystic Falls"},
+    {"¿Qué animal figura en el emblema de la casa Baratheon de \"Juego de tronos\"?", " Un venado", " Una trucha", " Un halcón"},
+    {"¿Cómo se llaman los compañeros con forma animal de los personajes de \"La materia oscura\"?", " Daimonions", " Horrocruxes", " Parabatai"},
+    {"¿Qué escritor polaco creó al brujo Geralt de Rivia?", " Andrzej Sapkowski", " Witold Gombrowicz", " Henryk Sienkiewicz"},
+    // Theatre, science fiction and best-sellers
+    {"¿Qué dramaturgo escribió \"Casa de muñecas\"?", " Henrik Ibsen", " August Strindberg", " Antón Chéjov"},
+    {"¿A quién esperan en vano Vladimir y Estragón en una obra de Samuel Beckett?", " A Godot", " A Molloy", " A Malone"},
+    {"¿Qué mujer es el gran amor de Cyrano de Bergerac en la obra de Rostand?", " Roxana", " Rosina", " Celimena"},
+    {"¿Quién escribió el drama \"Un tranvía llamado Deseo\"?", " Tennessee Williams", " Arthur Miller", " Eugene O'Neill"},
+    {"¿Qué dramaturgo italiano escribió \"Seis personajes en busca de autor\"?", " Luigi Pirandello", " Carlo Goldoni", " Dario Fo"},
+    {"¿Qué obra de George Bernard Shaw convierte a una florista en una dama?", " Pigmalión", " Cándida", " Santa Juana"},
+    {"¿Quién escribió \"Madre Coraje y sus hijos\"?", " Bertolt Brecht", " Friedrich Schiller", " Max Frisch"},
+    {"¿Qué pieza del teatro del absurdo escribió Ionesco?", " La cantante calva", " Las criadas", " Final de partida"},
+    {"¿Cuál es el oficio de Guy Montag, el protagonista de \"Fahrenheit 451\"?", " Bombero", " Bibliotecario", " Periodista"},
+    {"¿En qué planeta desértico se obtiene la especia de \"Dune\"?", " Arrakis", " Caladan", " Trántor"},
+    {"¿Qué autor imaginó la psicohistoria en su saga de la \"Fundación\"?", " Isaac Asimov", " Arthur C. Clarke", " Robert Heinlein"},
+    {"¿Quién escribió la novela de ciencia ficción \"El juego de Ender\"?", " Orson Scott Card", " Philip K. Dick", " William Gibson"},
+    {"¿En qué localidad ficticia se construye la catedral de \"Los pilares de la Tierra\"?", " Kingsbridge", " Barchester", " Casterbridge"},
+    {"¿Qué experta informática protagoniza la saga \"Millennium\", de Stieg Larsson?", " Lisbeth Salander", " Erica Falck", " Annika Bengtzon"},
+    {"¿Cómo se llama la república teocrática de \"El cuento de la criada\"?", " Gilead", " Eurasia", " Erewhon"},
+    {"¿Con qué sabio viaja a estudiar a Persia el protagonista de \"El médico\", de Noah Gordon?", " Avicena", " Averroes", " Maimónides"},
+    // Comics and manga
+    {"¿De qué metal está recubierto el esqueleto de Lobezno?", " Adamantium", " Vibranium", " Promethium"},
+    {"¿Qué profesión ejerce Matt Murdock cuando no es Daredevil?", " Abogado", " Cirujano", " Periodista"},
+    {"¿De qué país ficticio es soberano el Doctor Muerte?", " Latveria", " Sokovia", " Genosha"},
+    {"¿De qué devorador de mundos fue heraldo Estela Plateada?", " Galactus", " Darkseid", " Dormammu"},
+    {"¿Qué superhéroe de DC se oculta tras el piloto de pruebas Hal Jordan?", " Linterna Verde", " Flecha Verde", " Hombre Halcón"},
+    {"¿En qué isla se crio Wonder Woman?", " Temiscira", " Madripur", " Krakoa"},
+    {"¿Qué nombre adopta Dick Grayson cuando deja de ser Robin?", " Nightwing", " Deathstroke", " Capucha Roja"},
+    {"¿Quién escribió el guion del cómic \"Watchmen\"?", " Alan Moore", " Frank Miller", " Neil Gaiman"},
+    {"En \"Maus\", de Art Spiegelman, ¿con qué animal se representa a los nazis?", " Con gatos", " Con cerdos", " Con lobos"},
+    {"¿En qué novela gráfica narra Marjane Satrapi su infancia en Irán?", " Persépolis", " Habibi", " El árabe del futuro"},
+    {"¿Qué cómic de Paco Roca transcurre en una residencia de ancianos?", " Arrugas", " El faro", " Los surcos del azar"},
+    {"En \"One Piece\", ¿de qué se vuelve el cuerpo de Luffy al comer una fruta del diablo?", " De goma", " De humo", " De arena"},
+    {"¿Qué fruta vuelve loco a Ryuk, el dios de la muerte de \"Death Note\"?", " La manzana", " La cereza", " La granada"},
+    {"¿Qué dibujante japonés creó a Astro Boy?", " Osamu Tezuka", " Katsuhiro Otomo", " Go Nagai"},
+    // Rock and pop
+    {"¿Qué disco de Pink Floyd muestra en su portada un prisma que descompone la luz?", " The Dark Side of the Moon", " Wish You Were Here", " A Momentary Lapse of Reason"},
+    {"¿Quién fue el cantante de Led Zeppelin?", " Robert Plant", " Roger Daltrey", " Ian Gillan"},
+    {"¿Qué álbum de Nirvana lleva en la portada a un bebé buceando tras un billete?", " Nevermind", " In Utero", " Bleach"},
+    {"¿En qué ciudad se formó el grupo AC/DC?", " Sídney", " Birmingham", " Detroit"},
+    {"¿Qué estrella del rock llegada del espacio encarnó David Bowie en un disco de 1972?", " Ziggy Stardust", " Captain Fantastic", " Billy Shears"},
+    {"¿Qué grupo publicó en 1977 el álbum \"Rumours\"?", " Fleetwood Mac", " Supertramp", " The Doobie Brothers"},
+    {"¿Qué banda lideró el guitarrista Mark Knopfler?", " Dire Straits", " Simple Minds", " Talking Heads"},
+    {"¿Cuál fue el primer álbum de estudio de Coldplay?", " Parachutes", " Mylo Xyloto", " Ghost Stories"},
+    {"¿Cómo se llama la monstruosa mascota de Iron Maiden?", " Eddie", " Vic", " Murray"},
+    {"¿Qué grupo británico grabó el álbum \"OK Computer\"?", " Radiohead", " Blur", " Massive Attack"},
+    {"¿En qué ciudad suiza ocurrió el incendio que inspiró \"Smoke on the Water\", de Deep Purple?", " Montreux", " Lausana", " Lucerna"},
+    {"¿Qué instrumento toca Lars Ulrich en Metallica?", " La batería", " El bajo", " La guitarra"},
+    {"¿Qué grupo formaron los miembros de Joy Division tras la muerte de Ian Curtis?", " New Order", " Depeche Mode", " The Smiths"},
+    {"¿Qué banda acompaña a Bruce Springsteen desde los años setenta?", " The E Street Band", " The Heartbreakers", " Crazy Horse"},
+});
+
+} // namespace
+
+const Nivel n11{config, banco};
+
+} // namespace zoravin
