@@ -1,0 +1,38 @@
+# shellcheck shell=bash
+# What run.sh, test.sh and CI have in common: the Debian packages that they need, and the build.
+
+paquetes_juego=(g++ cmake ninja-build libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev librsvg2-bin
+                netpbm python3 fonts-lato)
+# shellcheck disable=SC2034
+paquetes_pruebas=("${paquetes_juego[@]}" libgtest-dev libgmock-dev xvfb xauth xdotool aapt
+                  android-framework-res)
+
+paso() { printf '\n==> %s\n' "$*"; }
+
+# Installs those of the given packages that are missing.
+instalar() {
+    if ! command -v apt-get >/dev/null; then
+        paso "There is no apt here. The build needs your system's equivalents of: $*"
+        return
+    fi
+    local paquete faltan=() sudo=()
+    for paquete; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$paquete" 2>/dev/null) =~ (^|$'\n')installed ]] ||
+            faltan+=("$paquete")
+    done
+    ((${#faltan[@]})) || return 0
+
+    paso "Installing ${faltan[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install --yes --no-install-recommends "${faltan[@]}"
+}
+
+# configurar PRESET [CMake options]. Sets `carpeta` to the preset's build folder.
+configurar() {
+    carpeta=build-$1
+    [[ $1 != default ]] || carpeta=build
+    paso "Building in $carpeta/"
+    cmake --preset "$@"
+}
