@@ -33,7 +33,7 @@ void Escena::escuchar(const Widget& widget, Evento evento, Manejador manejador) 
 }
 
 void Escena::escuchar(Temporizador& temporizador, Manejador manejador) {
-    if (std::ranges::count(temporizadores, &temporizador) == 0)
+    if (std::count(temporizadores.begin(), temporizadores.end(), &temporizador) == 0)
         temporizadores.push_back(&temporizador);
     oyentes[++ultimoRegistro] = {&temporizador, Evento::tic, std::move(manejador)};
 }

@@ -84,7 +84,8 @@ bool Lienzo::Pieza::sirvePara(const Aspecto& otro) const {
 }
 
 SDL_Texture* Lienzo::texturaDe(const Aspecto& aspecto) {
-    auto pieza = std::ranges::find_if(piezas, [&](const Pieza& p) { return p.sirvePara(aspecto); });
+    auto pieza = std::find_if(piezas.begin(), piezas.end(),
+                              [&](const Pieza& p) { return p.sirvePara(aspecto); });
     if (pieza == piezas.end())
         pieza = piezas.emplace(pieza);
     else if (pieza->aspecto.contenido == aspecto.contenido)
