@@ -72,7 +72,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Cómo se llamaban los reyes del antiguo Egipto?", " Faraones", " Sultanes", " Césares"},
     {"¿Quiénes luchaban en la arena de los anfiteatros romanos?", " Los gladiadores", " Los mosqueteros", " Los samuráis"},
     {"¿Qué guerreros y navegantes procedían de Escandinavia?", " Los vikingos", " Los aztecas", " Los espartanos"},
-    {"¿En qué año llegó Cristóbal Colón a América por primera vez?", " 1492", " 1592", " 1692"},
+    {"¿En qué año llegó Cristóbal Colón a América por primera vez?", " 1492", " 1392", " 1592"},
     {"¿Con qué nombre se conoce a Isabel de Castilla y Fernando de Aragón?", " Los Reyes Católicos", " Los Reyes Navegantes", " Los Reyes Godos"},
     {"En el primer viaje de Colón iban la Pinta, la Niña y…", " La Santa María", " La Santa Isabel", " La Victoria"},
     {"¿Cómo se llaman las pinturas que se hacían en las cuevas en la prehistoria?", " Rupestres", " Campestres", " Ecuestres"},
@@ -127,7 +127,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Cuál es el triple de 15?", " 45", " 30", " 60"},
     {"¿Cuántos minutos hay en una hora y media?", " 90", " 120", " 150"},
     // Geometry
-    {"¿Cuántos lados tiene un hexágono?", " 6", " 7", " 8"},
+    {"¿Cuántos lados tiene un hexágono?", " 6", " 5", " 8"},
     {"¿Qué forma tiene un dado de parchís?", " De cubo", " De cono", " De pirámide"},
     {"¿Qué instrumento de dibujo sirve para trazar circunferencias?", " El compás", " La escuadra", " El cartabón"},
     {"¿Cómo se llaman dos rectas de un plano que nunca se cortan, como los raíles del tren?", " Paralelas", " Secantes", " Perpendiculares"},

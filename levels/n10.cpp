@@ -86,7 +86,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿En qué ciudad dio a conocer Lutero sus 95 tesis?", " En Wittenberg", " En Worms", " En Augsburgo"},
     {"¿Cuál de las esposas de Enrique VIII fue la madre de Isabel I de Inglaterra?", " Ana Bolena", " Catalina de Aragón", " Juana Seymour"},
     {"¿A qué guerra puso fin la Paz de Westfalia?", " A la de los Treinta Años", " A la de los Siete Años", " A la de las Dos Rosas"},
-    {"¿Qué ministro austriaco presidió el Congreso de Viena?", " Metternich", " Talleyrand", " Castlereagh"},
+    {"¿Qué estadista presidió el congreso que rehízo el mapa de Europa en 1814 y 1815?", " Metternich", " Talleyrand", " Castlereagh"},
     {"¿Quién mandaba a los camisas rojas que desembarcaron en Sicilia en 1860?", " Garibaldi", " Cavour", " Mazzini"},
     {"¿Dónde se proclamó el Imperio alemán en 1871?", " En el palacio de Versalles", " En la catedral de Aquisgrán", " En el palacio de Sanssouci"},
     // The human body

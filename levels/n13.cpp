@@ -38,7 +38,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué mar se encuentra entre el Bósforo y los Dardanelos?", " El de Mármara", " El de Azov", " El de Liguria"},
     // World history
     {"¿Qué familia de sogunes gobernó Japón entre 1603 y 1868?", " Tokugawa", " Ashikaga", " Minamoto"},
-    {"¿Qué zar fundó San Petersburgo?", " Pedro el Grande", " Iván el Terrible", " Alejandro I"},
+    {"¿A qué rey de Suecia derrotó el zar Pedro el Grande en la batalla de Poltava?", " Carlos XII", " Gustavo III", " Erico XIV"},
     {"¿Qué imperio gobernaba Mansa Musa, célebre por el oro que repartió camino de La Meca?", " El de Malí", " El de Aksum", " El de Benín"},
     {"¿Qué caudillo convirtió a los zulúes en una potencia militar a comienzos del siglo XIX?", " Shaka", " Menelik", " Samori"},
     {"¿Qué territorio cedió China a los británicos tras la primera guerra del Opio?", " Hong Kong", " Macao", " Taiwán"},
@@ -58,7 +58,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué diputada encabezó en las Cortes de 1931 la defensa del voto femenino?", " Clara Campoamor", " Victoria Kent", " Margarita Nelken"},
     {"¿Qué político dirigía la CEDA durante la Segunda República?", " José María Gil-Robles", " Alejandro Lerroux", " José Calvo Sotelo"},
     {"¿En qué localidad se entrevistaron Franco y Hitler en 1940?", " Hendaya", " Bordighera", " Biarritz"},
-    {"¿En qué año ingresó España en la ONU?", " 1955", " 1945", " 1950"},
+    {"¿En qué año ingresó España en la ONU?", " 1955", " 1945", " 1977"},
     {"¿Qué presidente de Estados Unidos visitó a Franco en Madrid en 1959?", " Eisenhower", " Truman", " Kennedy"},
     {"¿En qué pedanía almeriense cayeron bombas nucleares tras un accidente aéreo en 1966?", " Palomares", " Rodalquilar", " Aguadulce"},
     {"¿Qué territorio entregó España a Marruecos en 1969?", " Ifni", " Cabo Juby", " Río Muni"},

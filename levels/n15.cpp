@@ -17,7 +17,7 @@ constexpr configNivel config{
 // The question, the right answer and two wrong ones.
 constexpr bancoPreguntas banco = repartir({
     // Ancient history and the Bible
-    {"¿Qué rey de Babilonia dejó su código de leyes en una estela del Louvre?", " Hammurabi", " Nabucodonosor II", " Nabónido"},
+    {"¿Qué rey de Babilonia dejó su código de leyes en una estela del Louvre?", " Hammurabi", " Nabucodonosor II", " Nabonido"},
     {"¿De qué ciudad sumeria era rey el legendario Gilgamesh?", " Uruk", " Lagash", " Nippur"},
     {"¿Qué hermano vendió a Jacob su primogenitura por unas lentejas?", " Esaú", " Ismael", " Labán"},
     {"¿Qué libro de la Biblia sigue inmediatamente al Éxodo?", " Levítico", " Números", " Deuteronomio"},
@@ -36,7 +36,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Cómo se llama la columna que tiene figura de mujer?", " Cariátide", " Ménsula", " Acrótera"},
     {"¿Cómo se llama cada una de las piezas en cuña que forman un arco?", " Dovela", " Jamba", " Metopa"},
     {"¿Qué escultor griego es el autor del \"Doríforo\"?", " Policleto", " Praxíteles", " Lisipo"},
-    {"¿En qué ciudad se exhibe el altar de Pérgamo?", " Berlín", " Londres", " Viena"},
+    {"¿En qué ciudad se conserva el altar de Pérgamo?", " Berlín", " Londres", " Viena"},
     {"¿Cómo se llamaba la sala de la estatua del dios en un templo griego?", " Naos", " Estoa", " Opistodomo"},
     {"¿Qué elemento divide en dos el hueco de una portada medieval?", " El parteluz", " El tímpano", " La arquivolta"},
     // Who painted it, by title
@@ -53,7 +53,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿De quién es \"El caballero sonriente\"?", " Frans Hals", " Van Dyck", " Rubens"},
     {"¿Qué artista pintó \"Calle de París en un día de lluvia\"?", " Caillebotte", " Bazille", " Cézanne"},
     {"¿Quién pintó \"La cámara de los esposos\"?", " Mantegna", " Perugino", " Piero della Francesca"},
-    {"¿De quién es \"El cambista y su mujer\"?", " Quentin Massys", " Hans Memling", " Jan van Eyck"},
+    {"¿De quién es \"El cambista y su mujer\"?", " Quentin Massys", " Hans Memling", " Dirk Bouts"},
     {"¿Qué artista pintó \"El caminante sobre el mar de nubes\"?", " Friedrich", " Turner", " Constable"},
     {"¿Quién pintó \"La carga\"?", " Ramón Casas", " Isidre Nonell", " Joaquim Mir"},
     {"¿De quién es \"El carnaval de Arlequín\"?", " Joan Miró", " Salvador Dalí", " Óscar Domínguez"},

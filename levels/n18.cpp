@@ -18,7 +18,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué químico francés, que enseñó en Segovia, enunció la ley de las proporciones definidas?", " Proust", " Berthollet", " Dumas"},
     {"¿Cuál de estas leyes de la química formuló John Dalton?", " La de las proporciones múltiples", " La de la conservación de la masa", " La de acción de masas"},
     {"¿Qué magnitud de un gas se mantiene constante en la ley de Boyle-Mariotte?", " La temperatura", " La presión", " La densidad"},
-    {"¿En qué año propuso Avogadro que volúmenes iguales de gases, en las mismas condiciones, contienen igual número de moléculas?", " En 1811", " En 1848", " En 1869"},
+    {"¿En qué año propuso Avogadro que volúmenes iguales de gases, en las mismas condiciones, contienen igual número de moléculas?", " En 1811", " En 1774", " En 1869"},
     {"¿Quién enunció en 1808 la ley de los volúmenes de combinación de los gases?", " Gay-Lussac", " Lavoisier", " Le Chatelier"},
     {"¿Qué ley dice que un gas escapa por un orificio tanto más deprisa cuanto más ligeras son sus moléculas?", " La de Graham", " La de Henry", " La de Charles"},
     // Winds
@@ -71,7 +71,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Con qué nombre se hizo célebre el cantante Carlo Broschi, que aliviaba con su voz la melancolía de Felipe V?", " Farinelli", " Senesino", " Caffarelli"},
     {"¿A qué ópera de Verdi pertenece el coro “Va, pensiero”?", " Nabucco", " Aida", " Rigoletto"},
     {"¿Qué ópera dejó Puccini sin terminar y fue completada por Franco Alfano?", " Turandot", " Tosca", " Manon Lescaut"},
-    {"¿Qué ópera cierra la tetralogía de Wagner “El anillo del nibelungo”?", " El ocaso de los dioses", " El oro del Rin", " La valquiria"},
+    {"¿Cuál es la segunda de las cuatro óperas de “El anillo del nibelungo”, de Wagner?", " La valquiria", " Sigfrido", " El oro del Rin"},
     {"La música de la zarzuela “La verbena de la Paloma” es obra de:", " Tomás Bretón", " Ruperto Chapí", " Federico Chueca"},
     {"La romanza “No puede ser”, de Pablo Sorozábal, pertenece a:", " La tabernera del puerto", " La del manojo de rosas", " Katiuska"},
     {"¿Qué compositor, autor de más de quinientas sonatas para teclado, murió en Madrid en 1757?", " Domenico Scarlatti", " Luigi Boccherini", " Arcangelo Corelli"},
@@ -81,7 +81,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué corporación extrae la energía del planeta en “Final Fantasy VII”?", " Shinra", " Umbrella", " Abstergo"},
     {"¿Qué estudio español creó en 1998 el videojuego de estrategia “Commandos”?", " Pyro Studios", " Dinamic Multimedia", " Rebel Act"},
     {"¿A cuántos colosos hay que derrotar en “Shadow of the Colossus”?", " A dieciséis", " A trece", " A nueve"},
-    {"¿Cómo se llaman los diminutos obreros verdes cuyas construcciones se comen los Fraguel?", " Curris", " Goris", " Snorkels"},
+    {"¿Cómo se llaman los diminutos seres verdes que comparten las cuevas con los Fraguel?", " Curris", " Goris", " Snorkels"},
     // Futurama
     {"En la serie “Futurama”, ¿cuál es el apellido del robot Bender?", " Rodríguez", " Hernández", " Gutiérrez"},
     {"En la serie “Futurama”, ¿cómo se llama el perro que se queda esperando a Fry ante la pizzería?", " Seymour", " Yancy", " Scruffy"},
@@ -110,7 +110,7 @@ constexpr bancoPreguntas banco = repartir({
     // Atmosphere and solar radiation
     {"¿En qué capa de la atmósfera, situada entre unos 50 y 85 kilómetros de altura, se forman las nubes noctilucentes?", " En la mesosfera", " En la estratosfera", " En la exosfera"},
     {"¿Cómo se llama la proporción de la radiación solar que refleja una superficie?", " Albedo", " Irradiancia", " Insolación"},
-    {"¿Qué radiación ultravioleta del Sol, la de onda más corta de estas tres, absorbe la atmósfera antes de que llegue al suelo?", " La UVC", " La UVB", " La UVA"},
+    {"¿Qué tipo de radiación ultravioleta tiene la longitud de onda más corta?", " La UVC", " La UVB", " La UVA"},
     // Zoology
     {"¿Qué animal mastica con un aparato llamado “linterna de Aristóteles”?", " El erizo de mar", " El cangrejo ermitaño", " La sepia"},
     {"¿Cómo se llama la cinta de dientecillos con la que los caracoles raspan su alimento?", " Rádula", " Lígula", " Fúrcula"},
@@ -126,7 +126,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Cuál de estos animales marinos pertenece, como nosotros, al filo de los cordados?", " La ascidia", " La anémona", " La holoturia"},
     {"¿Cómo se llama cada una de las unidades que forman el ojo compuesto de un insecto?", " Omatidio", " Espiráculo", " Estatocisto"},
     {"¿Qué cavidad del estómago de los rumiantes segrega los jugos gástricos?", " El cuajar", " El libro", " La redecilla"},
-    {"¿Cómo se llama el organismo que, como la euglena, puede hacer la fotosíntesis y también nutrirse de materia orgánica?", " Mixótrofo", " Saprótrofo", " Quimiolitótrofo"},
+    {"¿Para qué le sirve a la euglena el orgánulo llamado estigma?", " Para orientarse según la luz", " Para expulsar el agua sobrante", " Para almacenar reservas"},
     // Climate and African capitals
     {"En un mapa climático, ¿qué tienen en común los puntos unidos por una isoyeta?", " La cantidad de precipitación", " El número de horas de sol", " La velocidad del viento"},
     {"¿Qué viento cálido y seco desciende por la ladera oriental de las Montañas Rocosas?", " El chinook", " El pampero", " El harmatán"},

@@ -31,12 +31,12 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Con qué letra se representa el potasio en la tabla periódica?", " K", " P", " S"},
     // States of matter
     {"¿Cómo se llama el paso de sólido a líquido?", " Fusión", " Ebullición", " Sublimación"},
-    {"¿A cuántos grados Celsius hierve el agua al nivel del mar?", " 100", " 120", " 150"},
+    {"¿A cuántos grados Celsius hierve el agua al nivel del mar?", " 100", " 80", " 120"},
     {"¿Qué cambio de estado empaña el espejo del baño durante una ducha caliente?", " La condensación", " La solidificación", " La sublimación"},
     {"¿Cuál de estos metales es líquido a temperatura ambiente?", " El mercurio", " El estaño", " El aluminio"},
     {"¿En qué estado la materia se expande hasta ocupar todo el recipiente que la contiene?", " Gaseoso", " Líquido", " Sólido"},
     // Spanish geography
-    {"¿Cuántas comunidades autónomas tiene España, sin contar Ceuta y Melilla?", " 17", " 15", " 13"},
+    {"¿Cuántas comunidades autónomas tiene España, sin contar Ceuta y Melilla?", " 17", " 15", " 20"},
     {"¿Cuál es la capital de Extremadura?", " Mérida", " Badajoz", " Cáceres"},
     {"¿Qué comunidad autónoma forman Huesca, Zaragoza y Teruel?", " Aragón", " Navarra", " La Rioja"},
     {"¿Cuántas provincias tiene Andalucía?", " 8", " 9", " 10"},
@@ -76,7 +76,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿De qué se alimenta sobre todo el oso panda?", " De bambú", " De eucalipto", " De pescado"},
     {"¿Qué roedor construye presas en los ríos con troncos y ramas?", " El castor", " La marmota", " El lirón"},
     // Famous dates
-    {"¿En qué año comenzó la Revolución francesa?", " 1789", " 1812", " 1848"},
+    {"¿En qué año comenzó la Revolución francesa?", " 1789", " 1714", " 1848"},
     {"¿En qué año pisó el ser humano la Luna por primera vez?", " 1969", " 1961", " 1957"},
     {"¿Qué muro, símbolo de la división de Europa, cayó en 1989?", " El de Berlín", " El de Varsovia", " El de Praga"},
     {"¿Qué transatlántico se hundió en 1912 tras chocar con un iceberg?", " El Titanic", " El Lusitania", " El Queen Mary"},
@@ -94,7 +94,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué enormes piedras reparte Obélix cargándolas a la espalda?", " Menhires", " Dólmenes", " Capiteles"},
     {"¿Cómo se llama el perro blanco que acompaña a Tintín?", " Milú", " Ideafix", " Rantanplán"},
     {"¿Cuál es la gran especialidad de Mortadelo, el compañero de Filemón?", " Disfrazarse", " Hipnotizar", " Cocinar"},
-    {"¿Qué sustancia deja sin fuerzas a Superman?", " La kryptonita", " El vibranio", " El adamantio"},
+    {"¿Qué sustancia deja sin fuerzas a Superman?", " La kryptonita", " El vibranium", " El adamantium"},
     {"¿Qué ciudad protege Batman?", " Gotham", " Metrópolis", " Central City"},
     {"¿Quién se esconde tras la máscara de Spider-Man?", " Peter Parker", " Bruce Wayne", " Clark Kent"},
     {"¿Dónde trabaja Homer Simpson?", " En una central nuclear", " En una fábrica de rosquillas", " En una comisaría"},

@@ -78,7 +78,7 @@ constexpr bancoPreguntas banco = repartir({
     // Board and card games
     {"¿Cómo se llama la jugada de ajedrez en la que se mueven a la vez el rey y una torre?", " Enroque", " Gambito", " Jaque"},
     {"¿Qué pieza del ajedrez se mueve en forma de ele?", " El caballo", " El alfil", " La torre"},
-    {"¿Cuántas casillas tiene un tablero de ajedrez?", " 64", " 81", " 100"},
+    {"¿Cuántas casillas tiene un tablero de ajedrez?", " 64", " 49", " 81"},
     {"En el parchís, ¿cuántas casillas te cuentas al comer una ficha rival?", " 20", " 10", " 12"},
     {"¿Qué figura lleva el número 10 en la baraja española?", " La sota", " El caballo", " El rey"},
     {"¿Cuántas fichas tiene el dominó clásico?", " 28", " 32", " 36"},
@@ -113,7 +113,7 @@ constexpr bancoPreguntas banco = repartir({
     // Arithmetic and geometry
     {"¿Cuál de estos números es primo?", " 29", " 21", " 27"},
     {"Unas zapatillas de 80 euros tienen un 25 % de descuento. ¿Cuánto cuestan ahora?", " 60 euros", " 55 euros", " 65 euros"},
-    {"¿Cuántos grados suman los tres ángulos interiores de un triángulo?", " 180", " 270", " 360"},
+    {"¿Cuántos grados suman los tres ángulos interiores de un triángulo?", " 180", " 90", " 360"},
     {"¿Cómo se llama el triángulo que tiene los tres lados de distinta longitud?", " Escaleno", " Isósceles", " Equilátero"},
     {"¿Cómo es un ángulo de 120 grados?", " Obtuso", " Agudo", " Llano"},
     {"Si aprueban 15 de los 20 alumnos de una clase, ¿qué porcentaje ha aprobado?", " El 75 %", " El 60 %", " El 70 %"},

@@ -39,7 +39,7 @@ constexpr bancoPreguntas banco = repartir({
     // Chemistry
     {"¿Cuál es el gas más abundante en el aire que respiramos?", " El nitrógeno", " El oxígeno", " El dióxido de carbono"},
     {"¿Qué sustancia de la cocina tiene por fórmula NaCl?", " La sal común", " El azúcar", " El bicarbonato"},
-    {"¿Qué valor de pH se considera neutro?", " 7", " 0", " 5"},
+    {"¿Qué valor de pH se considera neutro?", " 7", " 0", " 14"},
     {"¿Cuál de estos líquidos es ácido?", " El vinagre", " La lejía", " El agua con jabón"},
     {"¿Cuál es la fórmula del gas que forma las burbujas de los refrescos?", " CO2", " CH4", " NH3"},
     {"¿Qué dos elementos componen la molécula de agua?", " Hidrógeno y oxígeno", " Carbono y oxígeno", " Hidrógeno y nitrógeno"},
@@ -96,7 +96,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Cómo se llama el manantial de zonas volcánicas que lanza a intervalos chorros de agua hirviendo?", " Géiser", " Cráter", " Cenote"},
     // Painting
     {"¿Quién pintó la enigmática sonrisa de “La Gioconda”?", " Leonardo da Vinci", " Miguel Ángel", " Sandro Botticelli"},
-    {"¿Qué pintor de la corte de Felipe IV es el autor de “Las meninas”?", " Velázquez", " Murillo", " Zurbarán"},
+    {"¿Qué pintor es el autor de “Las meninas”?", " Velázquez", " Murillo", " Zurbarán"},
     {"¿Quién pintó el “Guernica”?", " Pablo Picasso", " Joan Miró", " Joaquín Sorolla"},
     {"¿Qué artista pintó en Arlés su famosa serie “Los girasoles”?", " Vincent van Gogh", " Edgar Degas", " Henri de Toulouse-Lautrec"},
     {"¿A quién se debe “El grito”, con su figura angustiada bajo un cielo rojo?", " Edvard Munch", " Gustav Klimt", " Paul Cézanne"},

@@ -116,7 +116,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué tipo de programa malicioso cifra los archivos y exige un pago para recuperarlos?", " Ransomware", " Spyware", " Adware"},
     {"¿Cuál de estos formatos de archivo guarda audio comprimido sin perder calidad?", " FLAC", " MP3", " TIFF"},
     {"¿Qué sistema traduce los nombres de los sitios web a direcciones IP?", " DNS", " FTP", " VPN"},
-    {"¿Cuántos bits tiene una dirección IPv4?", " 32", " 64", " 128"},
+    {"¿Cuántos bits tiene una dirección IPv4?", " 32", " 16", " 128"},
     {"¿Qué sistema de seguridad filtra las conexiones que entran y salen de una red?", " El cortafuegos", " El compilador", " El concentrador"},
     // Cinema and animated films
     {"¿Cómo se llama el temido crítico gastronómico de la película \"Ratatouille\"?", " Anton Ego", " Auguste Gusteau", " Alfredo Linguini"},

@@ -84,7 +84,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué instrumento tocaba el músico de jazz Miles Davis?", "La trompeta", "El saxofón", "El contrabajo"},
     {"¿Qué ciudad estadounidense está considerada la cuna del jazz?", "Nueva Orleans", "Nashville", "San Francisco"},
     {"En el jazz, ¿en qué consiste el scat?", "En improvisar con sílabas sin sentido", "En tocar la batería con escobillas", "En tapar la trompeta con una sordina"},
-    {"¿Cuántas corcheas caben en una redonda?", "8", "16", "32"},
+    {"¿Cuántas corcheas caben en una redonda?", "8", "4", "16"},
     {"¿Qué signo musical anula el efecto de un sostenido o de un bemol?", "El becuadro", "El calderón", "El puntillo"},
     {"¿Cuál de estas indicaciones de una partitura marca el tempo más lento?", "Adagio", "Andante", "Allegro"},
     {"¿A qué obra de Manuel de Falla pertenece la “Danza ritual del fuego”?", "El amor brujo", "La vida breve", "El sombrero de tres picos"},
