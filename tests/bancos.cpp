@@ -13,33 +13,39 @@ namespace {
 // Lengths in characters, an answer's with its blank; and the level's characters beyond plain
 // Spanish, its quotation marks among them.
 struct Forma {
+    int nivel;
     std::size_t preguntaMinima, preguntaMaxima, respuestaMinima, respuestaMaxima;
     std::u32string otros;
 };
 
 const std::u32string mayusculas = U"ÁÉÍÓÚ";
 const Forma formas[] = {
-    {10, 126, 2, 32, mayusculas + U"ü…èçö"},
-    {10, 110, 2, 54, mayusculas + U"ü…èçö"},
-    {10, 99, 2, 58, mayusculas + U"ü…èçö\""},
-    {10, 108, 2, 58, mayusculas + U"ü…èçö“”"},
-    {10, 124, 2, 58, mayusculas + U"ü…èçö"},
-    {10, 113, 2, 65, mayusculas + U"ü…\""},
-    {17, 104, 3, 65, U"ÁÉÍö°“”"},
-    {23, 119, 3, 65, U"Áè…\""},
-    {19, 105, 1, 68, U"ÁÓº…“”"},
-    {10, 149, 2, 67, mayusculas + U"üèöçë\""},
-    {25, 106, 3, 62, U"ÁÉ\""},
-    {30, 148, 4, 66, U"ÁÓÚ¡öō\""},
-    {18, 128, 3, 65, U"ÁÉÚ\""},
-    {18, 64, 5, 30, U"ÁÍü“”"},
-    {21, 77, 4, 54, mayusculas + U"üçè\""},
-    {18, 103, 4, 61, mayusculas + U"üà\""},
-    {22, 152, 4, 42, mayusculas + U"ü\""},
-    {24, 161, 5, 42, mayusculas + U"üëä“”"},
-    {24, 69, 7, 41, mayusculas + U"üâäèö"},
-    {17, 163, 3, 68, U"öð\""},
+    {1, 10, 126, 2, 32, mayusculas + U"ü…èçö"},
+    {2, 10, 110, 2, 54, mayusculas + U"ü…èçö"},
+    {3, 10, 99, 2, 58, mayusculas + U"ü…èçö\""},
+    {4, 10, 108, 2, 58, mayusculas + U"ü…èçö“”"},
+    {5, 10, 124, 2, 58, mayusculas + U"ü…èçö"},
+    {6, 10, 113, 2, 65, mayusculas + U"ü…\""},
+    {7, 17, 104, 3, 65, U"ÁÉÍö°“”"},
+    {8, 23, 119, 3, 65, U"Áè…\""},
+    {9, 19, 105, 1, 68, U"ÁÓº…“”"},
+    {10, 10, 149, 2, 67, mayusculas + U"üèöçë\""},
+    {11, 25, 106, 3, 62, U"ÁÉ\""},
+    {12, 30, 148, 4, 66, U"ÁÓÚ¡öō\""},
+    {13, 18, 128, 3, 65, U"ÁÉÚ\""},
+    {14, 18, 64, 5, 30, U"ÁÍü“”"},
+    {15, 21, 77, 4, 54, mayusculas + U"üçè\""},
+    {16, 18, 103, 4, 61, mayusculas + U"üà\""},
+    {17, 22, 152, 4, 42, mayusculas + U"ü\""},
+    {18, 24, 161, 5, 42, mayusculas + U"üëä“”"},
+    {19, 24, 69, 7, 41, mayusculas + U"üâäèö"},
+    {20, 17, 163, 3, 68, U"öð\""},
 };
+
+// By chance, a rule of thumb such as "pick the longest" works a third of the time. It may not do
+// much better than that.
+constexpr double topePorLargo = 0.42;
+constexpr double topeDelDeEnMedio = 0.45;
 
 // The right answer first.
 std::array<std::string_view, 3> respuestas(const bancoPreguntas& banco, std::size_t indice) {
@@ -79,16 +85,14 @@ TEST(Bancos, CadaEntradaGuardaLaFormaDeSuNivel) {
     const std::regex pregunta{R"((\S[^?]* )?¿[^? ][^?]*\?|\S[^?]*(:|…|\.\.\.))"};
     const std::regex sinBlanco{R"([^ a-z](.*\S)?)"};
     const std::regex conBlanco{R"( [^ a-z](.*\S)?)"};
-    for (const Nivel* nivel : niveles) {
-        const int numero = nivel->config.numeroNivel;
-        SCOPED_TRACE("Level " + std::to_string(numero));
-        const Forma& forma = formas[numero - 1];
-        for (const Entrada& entrada : nivel->banco) {
+    for (const Forma& forma : formas) {
+        SCOPED_TRACE("Level " + std::to_string(forma.nivel));
+        for (const Entrada& entrada : niveles[forma.nivel - 1]->banco) {
             comprobar(entrada.pregunta, forma.preguntaMinima, forma.preguntaMaxima, forma.otros,
                       pregunta);
             for (const std::string_view texto : {entrada.respA, entrada.respB, entrada.respC})
                 comprobar(texto, forma.respuestaMinima, forma.respuestaMaxima, forma.otros,
-                          numero == 9 ? sinBlanco : conBlanco);
+                          forma.nivel == 9 ? sinBlanco : conBlanco);
         }
     }
 }
@@ -110,7 +114,8 @@ TEST(Bancos, ElLargoNoDelataLaRespuesta) {
             masLarga += largo(0) > std::max(largo(1), largo(2));
             masCorta += largo(0) < std::min(largo(1), largo(2));
         }
-        EXPECT_LE(std::max(masLarga, masCorta), 42) << "Level " << nivel->config.numeroNivel;
+        EXPECT_LE(std::max(masLarga, masCorta), topePorLargo * entradasPorBanco)
+            << "Level " << nivel->config.numeroNivel;
     }
 }
 
@@ -136,7 +141,7 @@ TEST(Bancos, ElNumeroDeEnMedioNoDelataLaRespuesta) {
         }
     }
     EXPECT_GT(numericas, 0);
-    EXPECT_LE(enMedio, 0.45 * numericas);
+    EXPECT_LE(enMedio, topeDelDeEnMedio * numericas);
 }
 
 } // namespace

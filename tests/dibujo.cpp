@@ -1,8 +1,10 @@
 // The picture: when it is drawn again, and whether its texts can be read.
+#include "level/disposicion.h"
 #include "platform/sdl/lienzo.h"
 #include "tests/partida.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace zoravin {
 namespace {
@@ -25,15 +27,33 @@ struct Dibujo : Partida {
         return cambios;
     }
 
+    void dibujar(const std::vector<const Widget*>& widgets) {
+        lienzo.actualizar(widgets);
+        lienzo.dibujar();
+        SDL_RenderPresent(pintor.get());
+    }
+
+    // How many pixels of the box have just this colour.
+    int tintaEn(Caja caja, Uint32 rgb) const {
+        const SDL_Color tinta = colorDe(rgb);
+        int cuantos = 0;
+        for (int y = redondear(caja.y); y < redondear(caja.y + caja.alto); ++y)
+            for (int x = redondear(caja.x); x < redondear(caja.x + caja.ancho); ++x)
+                cuantos += std::memcmp(&pixel(x, y), &tinta, 3) == 0;
+        return cuantos;
+    }
+
+    const SDL_Color& pixel(int x, int y) const {
+        return static_cast<const SDL_Color*>(imagen->pixels)[y * imagen->w + x];
+    }
+
     // Draws the screen without its texts, and holds each text against the brightest pixel behind
     // it.
     void comprobarContrastes() {
         auto figuras = navegador.widgets();
         std::erase_if(figuras,
                       [](auto* w) { return std::holds_alternative<Rotulo>(w->contenido); });
-        lienzo.actualizar(figuras);
-        lienzo.dibujar();
-        SDL_RenderPresent(pintor.get());
+        dibujar(figuras);
 
         for (const Widget* widget : navegador.widgets()) {
             const auto* rotulo = std::get_if<Rotulo>(&widget->contenido);
@@ -51,11 +71,10 @@ struct Dibujo : Partida {
     }
 
     double masClaroEn(SDL_Rect zona) const {
-        const auto* pixeles = static_cast<const SDL_Color*>(imagen->pixels);
         double maxima = 0;
         for (int y = zona.y; y < zona.y + zona.h; ++y)
             for (int x = zona.x; x < zona.x + zona.w; ++x)
-                maxima = std::max(maxima, luminancia(pixeles[y * imagen->w + x]));
+                maxima = std::max(maxima, luminancia(pixel(x, y)));
         return maxima;
     }
 
@@ -75,6 +94,27 @@ TEST_F(Dibujo, SoloSeDibujaCuandoAlgoCambia) {
     tocar(casillaBuena());
     EXPECT_GT(cambiosEn(1s), 5); // The celebration, which then comes to rest.
     EXPECT_EQ(cambiosEn(900ms), 0);
+}
+
+TEST_F(Dibujo, LosTextosSePintanYSeRenuevan) {
+    using namespace disposicion;
+    entrarEn("n2");
+    dibujar(navegador.widgets());
+    EXPECT_GT(tintaEn(cajaPregunta, 0xFFFFFF), 100);
+    EXPECT_GT(tintaEn(cajaRespuesta(Casilla::C), 0xFFFFFF), 0);
+    EXPECT_GT(tintaEn(cajaHora, 0xFF9900), 100);
+
+    esperar(12s);
+    dibujar(navegador.widgets());
+    EXPECT_GT(tintaEn(cajaHora, 0xFC2710), 100);
+    EXPECT_EQ(tintaEn(cajaHora, 0xFF9900), 0);
+}
+
+TEST_F(Dibujo, LaSombraCaeALaDerecha) {
+    entrarEn("n2");
+    dibujar(navegador.widgets());
+    // The background is symmetric, and the menu button spans x = 311 to 489.
+    EXPECT_LT(luminancia(pixel(490, 395)), 0.7 * luminancia(pixel(309, 395)));
 }
 
 TEST_F(Dibujo, CadaPantallaSeDibujaAunEnUnaVentanaDeUnPixel) {

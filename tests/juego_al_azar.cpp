@@ -1,4 +1,5 @@
 // Random play: fingers anywhere and a clock that stalls, against a referee who keeps its own score.
+#include "levels/niveles.h"
 #include "tests/partida.h"
 
 #include <map>
@@ -7,9 +8,6 @@
 
 namespace zoravin {
 namespace {
-
-constexpr std::array premios{100,  200,  400,  600,  1000, 1200, 1400, 1600, 1800, 2200,
-                             2500, 3200, 3700, 4200, 2200, 5700, 6700, 6700, 7300, 7700};
 
 const std::map<std::string, std::string, std::less<>> fondos{
     {"Zoravin", "menu_fondo"},       {"Creditos", "fondo_credito"},    {"Play", "fondo_Play"},
@@ -54,7 +52,7 @@ struct JuegoAlAzar : Partida {
     }
 
     void puntuar(bool acierto) {
-        monedas += acierto ? premios[nivel() - 1] : 0;
+        monedas += acierto ? niveles[nivel() - 1]->config.premio : 0;
         estrellas -= acierto ? 0 : 1;
         const bool ultimo = nivel() == 5 + 5 * estado().vNivel;
         const std::string siguiente = ultimo ? "Fin_juego" : "n" + std::to_string(nivel() + 1);

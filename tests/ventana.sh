@@ -44,7 +44,7 @@ estado=0
 timeout 20 "$juego" 2>error || estado=$?
 [[ $estado == 1 && $(wc -l <error) == 1 ]] || fallar "status $estado: $(cat error)"
 
-Xvfb -displayfd 3 -screen 0 800x480x24 -fbdir . -nocursor 3>pantalla &
+Xvfb -noreset -displayfd 3 -screen 0 800x480x24 -fbdir . -nocursor 3>pantalla &
 esperar test -s pantalla
 DISPLAY=:$(<pantalla)
 export DISPLAY
@@ -73,4 +73,15 @@ echo "Back to the menu, and out"
 clic 400 395
 menu
 clic 400 325
+wait "$proceso" || fallar "the game ended with status $?"
+
+echo "At half the size, and closed from outside"
+"$juego" &
+proceso=$!
+menu
+xdotool search --name '^Zoravin$' windowsize 400 240
+esperar se_ve oro 85 112
+clic 135 112
+esperar se_ve turquesa 235 100
+kill -TERM "$proceso" # SDL takes it as the window's close button.
 wait "$proceso" || fallar "the game ended with status $?"

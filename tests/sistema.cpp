@@ -1,0 +1,65 @@
+// The real device's services: chance, and sound with a device and without one.
+#include "platform/sdl/sistema_sdl.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <thread>
+
+namespace zoravin {
+namespace {
+
+struct SistemaReal : testing::Test {
+    void SetUp() override {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        ventana = Ventana::abrir("Prueba");
+        ASSERT_TRUE(ventana) << Ventana::fallo();
+    }
+
+    std::unique_ptr<Ventana> ventana;
+};
+
+TEST_F(SistemaReal, ElAzarCubreElBancoYCambiaEnCadaArranque) {
+    SistemaSdl uno{*ventana};
+    SistemaSdl otro{*ventana};
+    EXPECT_NE(uno.aleatorio() + uno.aleatorio(), otro.aleatorio() + otro.aleatorio());
+
+    std::set<int> indices;
+    for (int tirada = 0; tirada < 10'000; ++tirada)
+        indices.insert(static_cast<int>(uno.aleatorio() * 99));
+    EXPECT_EQ(indices.size(), 99);
+    EXPECT_EQ(*indices.rbegin(), 98);
+}
+
+TEST_F(SistemaReal, ElSonidoLlegaAlDispositivoHastaQueSeDetiene) {
+    const char* const altavoz = "altavoz.raw";
+    std::filesystem::remove(altavoz);
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", altavoz, 1);
+    const auto sonado = [&] {
+        std::this_thread::sleep_for(500ms);
+        std::ifstream bytes{altavoz, std::ios::binary};
+        return std::count_if(std::istreambuf_iterator{bytes}, {}, [](char b) { return b != 0; });
+    };
+
+    SistemaSdl sistema{*ventana};
+    sistema.reproducir("Sgameover");
+    EXPECT_GT(sonado(), 1000);
+    sistema.detenerSonidos();
+    const auto alDetenerse = sonado();
+    EXPECT_EQ(sonado(), alDetenerse);
+}
+
+TEST_F(SistemaReal, SinDispositivoDeSonidoElJuegoSigue) {
+    SDL_setenv("SDL_AUDIODRIVER", "ninguno", 1);
+    SistemaSdl sistema{*ventana};
+    sistema.reproducir("Sfinjuego");
+    sistema.detenerSonidos();
+    EXPECT_TRUE(ventana->abierta());
+}
+
+} // namespace
+} // namespace zoravin
