@@ -8,6 +8,7 @@
 #include "shell/play.h"
 #include "shell/zoravin.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -27,6 +28,7 @@ std::unique_ptr<Pantalla> crearPantalla(nombrePantalla nombre, Plataforma& plata
     for (const Nivel* nivel : niveles)
         if (nombre == "n" + std::to_string(nivel->config.numeroNivel))
             return std::make_unique<pantallaNivel>(plataforma, *nivel);
+    std::fprintf(stderr, "No such screen: %s\n", std::string(nombre).c_str());
     std::abort();
 }
 

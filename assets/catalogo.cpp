@@ -4,12 +4,29 @@
 #include "assets/tabla.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace zoravin {
+namespace {
+
+template <class Tabla>
+const auto& buscar(const Tabla& filas, const typename Tabla::key_type& clave,
+                   std::string_view simbolo) {
+    const auto fila = filas.find(clave);
+    if (fila == filas.end()) {
+        std::fprintf(stderr, "Not in assets/CMakeLists.txt: %s\n", std::string(simbolo).c_str());
+        std::abort();
+    }
+    return fila->second;
+}
+
+} // namespace
 
 const Lamina& laminaDe(std::string_view simbolo, float escala, std::string_view etiqueta,
                        std::chrono::nanoseconds transcurrido) {
-    const tabla::PorDensidad& densidades = tabla::laminas.at({simbolo, etiqueta});
+    const tabla::PorDensidad& densidades = buscar(tabla::laminas, {simbolo, etiqueta}, simbolo);
     // The search leaves out the highest density, which serves when no other does.
     const tabla::Fotogramas& fotogramas =
         *std::find_if(densidades.begin(), densidades.end() - 1,
@@ -21,9 +38,11 @@ const Lamina& laminaDe(std::string_view simbolo, float escala, std::string_view 
 }
 
 Archivo archivoDeFuente(std::string_view simbolo, bool negrita) {
-    return tabla::fuentes.at({simbolo, negrita});
+    return buscar(tabla::fuentes, {simbolo, negrita}, simbolo);
 }
 
-Archivo archivoDeSonido(std::string_view simbolo) { return tabla::sonidos.at(simbolo); }
+Archivo archivoDeSonido(std::string_view simbolo) {
+    return buscar(tabla::sonidos, simbolo, simbolo);
+}
 
 } // namespace zoravin

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "level/banco_preguntas.h"
-#include "shell/pantalla.h"
+#include "shell/nombre_pantalla.h"
 #include "state/dificultad.h"
 
 namespace zoravin {

@@ -34,6 +34,7 @@ constexpr Formato formatoPregunta{.fuente = fuentePregunta,
                                   .tamano = 20,
                                   .negrita = true,
                                   .alineacion = Alineacion::parrafoCentrado};
+// An answer's field is one line high; tests/textos.cpp sees to it that none needs more.
 constexpr Formato formatoRespuesta{.fuente = fuenteRespuesta, .tamano = 20};
 
 constexpr Formato cifrasEn(std::uint32_t color) {

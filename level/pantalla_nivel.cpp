@@ -11,10 +11,6 @@ namespace {
 using Metodo = void (pantallaNivel::*)();
 using Widgets = std::initializer_list<Widget*>;
 
-constexpr std::uint32_t segundosPorPregunta = 15;
-constexpr std::uint32_t segundosDeAviso = 5;
-constexpr int segundosDeRevelacion = 2;
-
 std::string textoDeHora(std::uint32_t segundos) {
     return (segundos < 10 ? "0" : "") + std::to_string(segundos) + "s";
 }

@@ -19,6 +19,10 @@ public:
 private:
     enum class Desenlace { derrota, victoria, continuacion };
 
+    static constexpr int segundosPorPregunta = 15;
+    static constexpr int segundosDeAviso = 5;
+    static constexpr int segundosDeRevelacion = 2;
+
     // Coming up.
     void iniciarCarga() override;
     void montarPantalla() override;
@@ -67,9 +71,9 @@ private:
     std::int32_t azar = 0; // The index of the entry picked for this visit.
 
     // One repeat to spare: the countdown must still be running when the timeout check finds it out.
-    Temporizador temporizador{1000ms, 16};
+    Temporizador temporizador{1s, segundosPorPregunta + 1};
     std::uint32_t tiempo = 0;
-    Temporizador fl_TimerInstance{1000ms, 3};
+    Temporizador fl_TimerInstance{1s, segundosDeRevelacion + 1};
     int fl_SecondsElapsed = 1;
 
     Imagen fondoNivel{"fondo_nivel", disposicion::cajaFondo};

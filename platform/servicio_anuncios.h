@@ -20,7 +20,7 @@ public:
     virtual void iniciar(std::string_view unidad) = 0;
 
     // The two requests do nothing where the service is not available or has not been started.
-    // The banner goes at the bottom centre, and stays for the rest of the run.
+    // The banner goes at the bottom centre of the stage, and stays for the rest of the run.
     virtual void mostrarBanner() = 0;
     virtual void cargarIntersticial(std::string_view unidad, bool mostrarAlCargar) = 0;
 

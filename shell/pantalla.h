@@ -2,15 +2,12 @@
 #pragma once
 
 #include "platform/plataforma.h"
+#include "shell/nombre_pantalla.h"
 #include "state/variables_globales.h"
 
 #include <optional>
-#include <string_view>
 
 namespace zoravin {
-
-// "Zoravin", "Creditos", "Play", "n1" to "n20", "Fin_juego" or "Game_over".
-using nombrePantalla = std::string_view;
 
 // A screen holds its widgets and timers as fields and its handlers in its own scene, so nothing of
 // it can outlive it. It lives until the frame after it leaves: a handler may tear it down freely.

@@ -7,6 +7,10 @@ namespace zoravin {
 
 class variablesGlobales2 {
 public:
+    variablesGlobales2() = default;
+    variablesGlobales2(const variablesGlobales2&) = delete;
+    variablesGlobales2& operator=(const variablesGlobales2&) = delete;
+
     // The one instance, created on first use.
     static variablesGlobales2& variables();
     // Drops it. Android may launch the app again in a process that it kept.

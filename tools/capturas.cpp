@@ -108,7 +108,7 @@ int main(int /*argc*/, char* /*argv*/[]) {
             std::cerr << Ventana::fallo() << '\n';
             return EXIT_FAILURE;
         }
-        Camara camara{ventana->renderer(), Lienzo{ventana->renderer(), encuadre},
+        Camara camara{ventana->pintorDeSdl(), Lienzo{ventana->pintorDeSdl(), encuadre},
                       "pantallas/" + std::to_string(ancho) + "x" + std::to_string(alto)};
         std::filesystem::create_directories(camara.carpeta);
         fotografiarPantallas(camara);

@@ -48,7 +48,7 @@ void medirMemoria(Ventana& ventana) {
 // on presenting and is not our share.
 void medirNiveles(Ventana& ventana, Encuadre encuadre) {
     Piloto piloto;
-    Lienzo lienzo{ventana.renderer(), encuadre};
+    Lienzo lienzo{ventana.pintorDeSdl(), encuadre};
     std::vector<Duracion> tiempos;
     for (int visita = 0; visita <= 200; ++visita) {
         piloto.sistema.siguienteAleatorio = visita / 201.0;
@@ -61,7 +61,7 @@ void medirNiveles(Ventana& ventana, Encuadre encuadre) {
         lienzo.dibujar();
         if (visita > 0)
             tiempos.push_back(std::chrono::steady_clock::now() - inicio);
-        SDL_RenderPresent(&ventana.renderer());
+        SDL_RenderPresent(&ventana.pintorDeSdl());
     }
     std::ranges::sort(tiempos);
     std::cout << "nivel_mediana " << tiempos[tiempos.size() / 2] / 1.0ms << '\n'

@@ -34,5 +34,6 @@ configurar() {
     carpeta=build-$1
     [[ $1 != default ]] || carpeta=build
     paso "Building in $carpeta/"
-    cmake --preset "$@"
+    # Warnings are errors only for the caller that asks, not for whoever builds here next.
+    cmake --preset "$1" -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF "${@:2}"
 }

@@ -5,15 +5,12 @@
 
 #include <SDL_image.h>
 #include <algorithm>
-#include <cmath>
 
 namespace zoravin {
 namespace {
 
 // The theme's dark colour, to which the backgrounds fade at their edges.
 constexpr SDL_Color noche = colorDe(0x0B0824);
-
-int redondear(float valor) { return static_cast<int>(std::lround(valor)); }
 
 // A background is made for screens of any shape, so only the middle that this output shows is kept.
 Superficie decodificar(const Lamina& lamina, const Encuadre& encuadre) {

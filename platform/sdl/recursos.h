@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace zoravin {
@@ -24,6 +25,8 @@ using Textura = Unico<SDL_Texture, SDL_DestroyTexture>;
 inline SDL_RWops* flujoDe(Archivo archivo) {
     return SDL_RWFromConstMem(archivo.data(), static_cast<int>(archivo.size()));
 }
+
+inline int redondear(float valor) { return static_cast<int>(std::lround(valor)); }
 
 // From 0xRRGGBB.
 constexpr SDL_Color colorDe(Uint32 rgb) {

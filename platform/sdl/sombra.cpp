@@ -41,14 +41,11 @@ void oscurecerDetras(SDL_Color& pixel, float sombra) {
 } // namespace
 
 Superficie conSombra(SDL_Surface& imagen, const Sombra& sombra, float escala) {
-    const auto enPixeles = [&](float medida) {
-        return static_cast<int>(std::lround(medida * escala));
-    };
     const float radianes = sombra.angulo * std::numbers::pi_v<float> / 180;
-    const int dx = enPixeles(sombra.distancia * std::cos(radianes));
-    const int dy = enPixeles(sombra.distancia * std::sin(radianes));
-    const int radio = enPixeles(radioDeDesenfoque);
-    const int margen = enPixeles(sombra.distancia) + 2 * radio;
+    const int dx = redondear(escala * sombra.distancia * std::cos(radianes));
+    const int dy = redondear(escala * sombra.distancia * std::sin(radianes));
+    const int radio = redondear(escala * radioDeDesenfoque);
+    const int margen = redondear(escala * sombra.distancia) + 2 * radio;
     const int ancho = imagen.w + 2 * margen;
     const int alto = imagen.h + 2 * margen;
 

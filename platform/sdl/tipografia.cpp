@@ -4,7 +4,6 @@
 #include "platform/texto.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zoravin {
 namespace {
@@ -37,10 +36,6 @@ Tipografia::Tipografia(float escala) : escala(escala) { TTF_Init(); }
 Tipografia::~Tipografia() {
     fuentes.clear();
     TTF_Quit();
-}
-
-int Tipografia::enPixeles(float medida) const {
-    return static_cast<int>(std::lround(medida * escala));
 }
 
 TTF_Font* Tipografia::fuente(const Formato& formato) {
@@ -87,7 +82,7 @@ Superficie Tipografia::pintar(const Rotulo& rotulo, const Caja& campo) {
     for (const auto& [texto, lugar] : componer(rotulo, campo)) {
         const Superficie linea{
             TTF_RenderUTF8_Blended(fuente(rotulo.formato), texto.c_str(), color)};
-        if (linea && superficie)
+        if (linea)
             copiar(*linea, *superficie, lugar.x, lugar.y);
     }
     return superficie;

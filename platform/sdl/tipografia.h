@@ -30,7 +30,7 @@ public:
     // A surface of the field's size. What does not fit stays hidden.
     Superficie pintar(const Rotulo& rotulo, const Caja& campo);
 
-    int enPixeles(float medida) const;
+    int enPixeles(float medida) const { return redondear(medida * escala); }
 
 private:
     float escala;

@@ -18,6 +18,9 @@ constexpr Uint32 modoDeVentana = SDL_WINDOW_RESIZABLE;
 #endif
 
 void configurarSdl() {
+#ifndef NDEBUG
+    SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, SDL_LOG_PRIORITY_DEBUG); // Shows the trace.
+#endif
     // On Android this overrides the manifest; one orientation alone means that it never turns.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -32,25 +35,31 @@ void configurarSdl() {
 } // namespace
 
 std::unique_ptr<Ventana> Ventana::abrir(const char* titulo, Encuadre medida) {
+    std::unique_ptr<Ventana> nueva{new Ventana};
+    if (nueva->crear(titulo, medida))
+        return nueva;
+    motivoDelFallo = SDL_GetError();
+    return nullptr;
+}
+
+bool Ventana::crear(const char* titulo, Encuadre medida) {
     configurarSdl();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        return nullptr;
+        return false;
 
-    std::unique_ptr<Ventana> nueva{new Ventana};
     // Hidden until it has its renderer, for which SDL may have to make the window again.
-    nueva->ventana.reset(
-        SDL_CreateWindow(titulo, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         static_cast<int>(medida.ancho), static_cast<int>(medida.alto),
-                         modoDeVentana | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
-    if (nueva->ventana)
-        nueva->pintor.reset(SDL_CreateRenderer(nueva->ventana.get(), -1, 0));
-    if (!nueva->pintor)
-        return nullptr;
+    ventana.reset(SDL_CreateWindow(titulo, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   redondear(medida.ancho), redondear(medida.alto),
+                                   modoDeVentana | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (ventana)
+        pintor.reset(SDL_CreateRenderer(ventana.get(), -1, 0));
+    if (!pintor)
+        return false;
 
     const Superficie icono{IMG_Load_RW(flujoDe(laminaDe("icono", 1).archivo), SDL_TRUE)};
-    SDL_SetWindowIcon(nueva->ventana.get(), icono.get());
-    SDL_ShowWindow(nueva->ventana.get());
-    return nueva;
+    SDL_SetWindowIcon(ventana.get(), icono.get());
+    SDL_ShowWindow(ventana.get());
+    return true;
 }
 
 Ventana::~Ventana() {

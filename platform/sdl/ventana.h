@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace zoravin {
@@ -17,7 +18,7 @@ public:
     // Starts SDL, which runs for as long as the window lives. Null where there is no display.
     static std::unique_ptr<Ventana> abrir(const char* titulo, Encuadre medida = {});
     // Why abrir has just failed.
-    static const char* fallo() { return SDL_GetError(); }
+    static const char* fallo() { return motivoDelFallo.c_str(); }
 
     Ventana(const Ventana&) = delete;
     Ventana& operator=(const Ventana&) = delete;
@@ -33,13 +34,16 @@ public:
     // Draws only when the picture has changed, or the system has lost it.
     void mostrar(std::span<const Widget* const> widgets);
 
-    SDL_Renderer& renderer() { return *pintor; }
+    SDL_Renderer& pintorDeSdl() { return *pintor; }
 
 private:
     using Reloj = std::chrono::steady_clock;
 
     Ventana() = default;
+    bool crear(const char* titulo, Encuadre medida);
     Encuadre encuadre() const;
+
+    static inline std::string motivoDelFallo; // Kept here, since SDL forgets it on quitting.
 
     Unico<SDL_Window, SDL_DestroyWindow> ventana;
     Unico<SDL_Renderer, SDL_DestroyRenderer> pintor;
