@@ -74,7 +74,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué palabra no es sinónimo de “égida”?", " Huida", " Defensa", " Protección"},
     {"¿Qué palabra no es sinónimo de “galbana”?", " Gallardía", " Pereza", " Desidia"},
     {"¿Qué palabra no es sinónimo de “estulticia”?", " Avaricia", " Necedad", " Tontería"},
-    {"¿Qué palabra no es sinónimo de “baldón”?", " Estante", " Oprobio", " Ultraje"},
+    {"¿Qué palabra no es sinónimo de “baldón”?", " Estante", " Agravio", " Ultraje"},
     {"¿Qué palabra no es sinónimo de “arcano”?", " Baúl", " Secreto", " Misterio"},
     {"¿Qué palabra no es sinónimo de “sinecura”?", " Dolencia", " Prebenda", " Canonjía"},
     {"¿Qué palabra no es sinónimo de “felonía”?", " Euforia", " Traición", " Deslealtad"},

@@ -23,7 +23,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué matraz lleva un tubo lateral para poder filtrar al vacío?", " El kitasato", " El erlenmeyer", " El aforado"},
     // Ancient and medieval history
     {"¿Qué presocrático vio el principio de todas las cosas en el ápeiron, lo ilimitado?", " Anaximandro", " Anaxímenes", " Jenófanes"},
-    {"¿Quién se proclamó califa en Córdoba en el año 929?", " Abderramán III", " Abderramán II", " Alhakén II"},
+    {"¿Quién fue el último califa omeya de Córdoba, depuesto en 1031?", " Hisham III", " Alhakén II", " Abderramán V"},
     {"¿Qué magistrados romanos velaban por los mercados y organizaban juegos públicos?", " Los ediles", " Los cuestores", " Los censores"},
     // Painters
     {"¿En qué archipiélago murió el pintor Paul Gauguin?", " En las Marquesas", " En las Fiyi", " En las Marianas"},

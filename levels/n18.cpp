@@ -17,7 +17,7 @@ constexpr bancoPreguntas banco = repartir({
     // Laws of chemistry
     {"¿Qué químico francés, que enseñó en Segovia, enunció la ley de las proporciones definidas?", " Proust", " Berthollet", " Dumas"},
     {"¿Cuál de estas leyes de la química formuló John Dalton?", " La de las proporciones múltiples", " La de la conservación de la masa", " La de acción de masas"},
-    {"¿Qué magnitud de un gas se mantiene constante en la ley de Boyle-Mariotte?", " La temperatura", " La presión", " La densidad"},
+    {"¿Quién corrigió en 1873 la ecuación de los gases ideales para tener en cuenta el volumen de las moléculas y su atracción?", " Van der Waals", " Van 't Hoff", " Arrhenius"},
     {"¿En qué año propuso Avogadro que volúmenes iguales de gases, en las mismas condiciones, contienen igual número de moléculas?", " En 1811", " En 1774", " En 1869"},
     {"¿Quién enunció en 1808 la ley de los volúmenes de combinación de los gases?", " Gay-Lussac", " Lavoisier", " Le Chatelier"},
     {"¿Qué ley dice que un gas escapa por un orificio tanto más deprisa cuanto más ligeras son sus moléculas?", " La de Graham", " La de Henry", " La de Charles"},

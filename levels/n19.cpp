@@ -34,7 +34,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Quién inventó la radio de frecuencia modulada?", " Edwin Armstrong", " Philo Farnsworth", " Vladímir Zvorykin"},
     {"¿Quién inventó el telegráfono, que grababa sonido en un alambre?", " Valdemar Poulsen", " Emile Berliner", " Paul Nipkow"},
     {"¿Quién hizo en Londres la primera demostración de televisión?", " John Logie Baird", " Ambrose Fleming", " Robert Watson-Watt"},
-    {"¿Quién inventó el zoopraxiscopio para proyectar el galope?", " Eadweard Muybridge", " Georges Méliès", " George Eastman"},
+    {"¿Quién inventó el proyector llamado zoopraxiscopio?", " Eadweard Muybridge", " Georges Méliès", " George Eastman"},
     {"¿Quién inventó el caleidoscopio?", " David Brewster", " Humphry Davy", " Thomas Young"},
     {"¿Quién inventó la World Wide Web?", " Tim Berners-Lee", " Ray Tomlinson", " Dennis Ritchie"},
     // Everyday objects

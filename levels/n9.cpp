@@ -25,7 +25,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué tipo de brillo tiene la galena recién partida?", "Metálico", "Vítreo", "Nacarado"},
     // Plate tectonics
     {"¿Qué científico alemán expuso en 1912 la teoría de la deriva continental?", "Alfred Wegener", "Alexander von Humboldt", "Abraham Werner"},
-    {"¿Cómo se llama el océano que cubría casi todo el planeta hace 250 millones de años?", "Pantalasa", "Jápeto", "Reico"},
+    {"¿Cómo se llama el océano que cubría más de medio planeta hace 250 millones de años?", "Pantalasa", "Jápeto", "Reico"},
     {"¿De qué antiguo continente formaron parte África, Sudamérica, la India y Australia?", "De Gondwana", "De Laurasia", "De Báltica"},
     {"¿Cómo se llama el hundimiento de una placa tectónica por debajo de otra?", "Subducción", "Obducción", "Isostasia"},
     {"¿Qué placa se hunde bajo Sudamérica frente a las costas de Perú?", "La de Nazca", "La de Cocos", "La de Juan de Fuca"},
