@@ -51,7 +51,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Por qué apodo se conoce al asesino que Clarice Starling intenta atrapar en \"El silencio de los corderos\"?", " Buffalo Bill", " El Dragón Rojo", " Billy el Niño"},
     {"¿A qué misterioso criminal temen todos en \"Sospechosos habituales\"?", " Keyser Söze", " Hans Gruber", " Anton Chigurh"},
     {"En \"La llegada\", ¿en qué es experta la protagonista, a la que el ejército recluta cuando aparecen doce naves extraterrestres?", " En lenguas", " En genética", " En robótica"},
-    {"¿Qué aparato usan los agentes de \"Men in Black\" para borrar los recuerdos de los testigos?", " El neuralizador", " El desmemorizador", " El amnesiógrafo"},
+    {"¿Qué actor acompaña a Will Smith, como el agente K, en \"Men in Black\", de 1997?", " Tommy Lee Jones", " Gene Hackman", " Samuel L. Jackson"},
     // Action films
     {"¿En qué rascacielos se enfrenta John McClane a los asaltantes en \"Jungla de cristal\"?", " Nakatomi Plaza", " Torre Wayne", " Edificio Tyrell"},
     {"En \"Speed\", ¿por debajo de qué velocidad no puede circular el autobús sin que estalle la bomba?", " 50 millas por hora", " 65 millas por hora", " 88 millas por hora"},
@@ -94,7 +94,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué actor enseña a Daniel a \"dar cera, pulir cera\" en \"Karate Kid\", de 1984?", " Pat Morita", " George Takei", " James Hong"},
     {"¿En qué película se repite \"Tú mataste a mi padre, prepárate a morir\"?", " La princesa prometida", " La máscara del Zorro", " Conan el bárbaro"},
     {"¿Qué película se anunció con el lema \"Todo hombre muere, pero no todo hombre vive realmente\"?", " Braveheart", " El último samurái", " El patriota"},
-    {"¿Qué película se promocionó con el lema \"Tened miedo, tened mucho miedo\"?", " La mosca", " La cosa", " La niebla"},
+    {"¿Qué actor grita \"¡Esto es Esparta!\" en la película \"300\"?", " Gerard Butler", " Clive Owen", " Sam Worthington"},
     // Romantic films
     {"¿Cómo se llama el personaje de Julia Roberts en \"Pretty Woman\"?", " Vivian Ward", " Anna Scott", " Maggie Carpenter"},
     {"¿Qué negocio regenta el personaje de Hugh Grant en \"Notting Hill\"?", " Una librería de viajes", " Una tienda de discos", " Una galería de arte"},

@@ -18,7 +18,7 @@ constexpr bancoPreguntas banco = repartir({
     // Classes of chemical substance
     {"¿A qué clase de compuestos pertenece la glicerina?", " Alcoholes", " Cetonas", " Aminas"},
     {"¿A qué clase de sustancias pertenece la cafeína?", " Alcaloides", " Esteroides", " Glúcidos"},
-    {"¿A qué clase de compuestos pertenece el formol?", " Aldehídos", " Ésteres", " Amidas"},
+    {"¿A qué clase de compuestos pertenece la acroleína?", " Aldehídos", " Ésteres", " Amidas"},
     {"¿A qué clase de hidrocarburos pertenece el acetileno?", " Alquinos", " Alquenos", " Alcanos"},
     // Communication, printing, sound and images
     {"¿Quién inventó el gramófono de disco plano?", " Emile Berliner", " Elisha Gray", " Lee de Forest"},
@@ -73,7 +73,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Quién inventó la tabuladora de tarjetas del censo estadounidense?", " Herman Hollerith", " Vannevar Bush", " Thomas Watson"},
     // Scientific and measuring instruments
     {"¿Quién inventó el barómetro de mercurio?", " Evangelista Torricelli", " Marcello Malpighi", " Lazzaro Spallanzani"},
-    {"¿Quién patentó el primer reloj de péndulo?", " Christiaan Huygens", " Abraham-Louis Breguet", " Peter Henlein"},
+    {"¿Quién inventó el reloj de péndulo?", " Christiaan Huygens", " Abraham-Louis Breguet", " Peter Henlein"},
     {"¿Quién inventó el cronómetro marino que permitió hallar la longitud?", " John Harrison", " Edmond Halley", " John Flamsteed"},
     {"¿Quién inventó el termómetro de mercurio?", " Daniel Fahrenheit", " Anders Celsius", " William Thomson"},
     {"¿Quién inventó la balanza de torsión para medir cargas eléctricas?", " Charles Coulomb", " Pierre-Simon Laplace", " Joseph Fourier"},
@@ -106,7 +106,7 @@ constexpr bancoPreguntas banco = repartir({
     // Transport, flight and rockets
     {"¿Quién inventó la máquina de correr, antecesora de la bicicleta?", " Karl Drais", " August Borsig", " Nikolaus Otto"},
     {"¿Quién construyó un carro de vapor para arrastrar cañones en Francia?", " Nicolas-Joseph Cugnot", " Étienne Lenoir", " Sadi Carnot"},
-    {"¿Quién construyó la primera locomotora de vapor sobre raíles?", " Richard Trevithick", " Isambard Brunel", " Thomas Newcomen"},
+    {"¿Quién construyó la primera locomotora de vapor sobre raíles?", " Richard Trevithick", " Isambard Brunel", " Joseph Whitworth"},
     {"¿Quién inventó el freno de aire comprimido para trenes?", " George Westinghouse", " George Pullman", " Cornelius Vanderbilt"},
     {"¿Quién inventó el cinturón de seguridad de tres puntos de Volvo?", " Nils Bohlin", " Gustaf Dalén", " Sven Wingquist"},
     {"¿Quién inventó el aerodeslizador moderno?", " Christopher Cockerell", " Barnes Wallis", " Geoffrey de Havilland"},
@@ -123,7 +123,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Quién inventó el electroimán?", " William Sturgeon", " Georg Ohm", " Charles Coulomb"},
     {"¿Quién construyó el primer generador de disco, por inducción?", " Michael Faraday", " James Maxwell", " Luigi Galvani"},
     {"¿Quién inventó la lámpara de neón?", " Georges Claude", " Zénobe Gramme", " Joseph Swan"},
-    {"¿Quiénes construyeron el primer transistor de contacto?", " John Bardeen y Walter Brattain", " Jack Kilby y Robert Noyce", " John Mauchly y Presper Eckert"},
+    {"¿Quiénes construyeron el primer transistor de contacto puntual?", " John Bardeen y Walter Brattain", " Jack Kilby y Robert Noyce", " John Mauchly y Presper Eckert"},
 });
 
 } // namespace

@@ -117,7 +117,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿En qué ciudad transcurre el “Ulises” de James Joyce?", "En Dublín", "En Londres", "En Trieste"},
     {"¿Qué dulce despierta los recuerdos del narrador de “En busca del tiempo perdido”?", "Una magdalena", "Un cruasán", "Un merengue"},
     {"¿Quién escribió la novela “El extranjero”, protagonizada por Meursault?", "Albert Camus", "Jean-Paul Sartre", "André Malraux"},
-    {"¿Qué gran pez captura Santiago en “El viejo y el mar”, de Hemingway?", "Un marlín", "Un atún rojo", "Un tiburón martillo"},
+    {"¿En qué país vive Santiago, el pescador de “El viejo y el mar”, de Hemingway?", "En Cuba", "En México", "En Venezuela"},
     {"¿Qué escritora británica es la autora de “La señora Dalloway”?", "Virginia Woolf", "Doris Lessing", "Daphne du Maurier"},
     {"¿Cuál es la profesión de Atticus Finch en “Matar a un ruiseñor”?", "Abogado", "Médico", "Periodista"},
     {"¿Qué animales se hacen con el poder en “Rebelión en la granja”, de George Orwell?", "Los cerdos", "Los caballos", "Los cuervos"},
