@@ -4,6 +4,9 @@ if(NOT EXISTS ${sdl}/SDL/CMakeLists.txt)
     message(FATAL_ERROR "SDL's sources are missing: run android/traer_sdl.sh")
 endif()
 
+# For phones with 16 KB pages. It comes before SDL's folders, so that it holds for their libraries.
+add_link_options(-Wl,-z,max-page-size=16384)
+
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(BUILD_SHARED_LIBS ON)
 set(SDL2TTF_VENDORED ON CACHE BOOL "")

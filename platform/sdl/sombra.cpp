@@ -2,7 +2,6 @@
 #include "platform/sdl/sombra.h"
 
 #include <cmath>
-#include <numbers>
 #include <span>
 #include <vector>
 
@@ -41,7 +40,7 @@ void oscurecerDetras(SDL_Color& pixel, float sombra) {
 } // namespace
 
 Superficie conSombra(SDL_Surface& imagen, const Sombra& sombra, float escala) {
-    const float radianes = sombra.angulo * std::numbers::pi_v<float> / 180;
+    const float radianes = sombra.angulo * static_cast<float>(M_PI) / 180;
     const int dx = redondear(escala * sombra.distancia * std::cos(radianes));
     const int dy = redondear(escala * sombra.distancia * std::sin(radianes));
     const int radio = redondear(escala * radioDeDesenfoque);
