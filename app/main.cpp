@@ -33,5 +33,5 @@ int main(int /*argc*/, char* /*argv*/[]) {
             navegador.tocar(toque);
         navegador.avanzar(paso);
     }
-    return EXIT_SUCCESS;
+    return ventana->averiada() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -1,7 +1,8 @@
-// The real device's services: chance, and sound with a device and without one.
+// The real device: its window, chance, and sound with a device and without one.
 #include "platform/sdl/sistema_sdl.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -21,6 +22,30 @@ struct SistemaReal : testing::Test {
 
     std::unique_ptr<Ventana> ventana;
 };
+
+TEST_F(SistemaReal, LaImagenVuelveTrasPerderElContexto) {
+    const Imagen boton{"menuPlay", escenario};
+    const auto fotografiar = [&] {
+        ventana->mostrar(std::array<const Widget*, 1>{&boton});
+        std::vector<Uint32> pixeles(800UL * 480);
+        SDL_RenderReadPixels(&ventana->pintorDeSdl(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                             pixeles.data(), 800 * sizeof(Uint32));
+        return pixeles;
+    };
+    const auto antes = fotografiar();
+
+    // Like one whose context has died, the renderer loses its picture and draws no more.
+    const SDL_Rect nada{0, 0, 1, 1};
+    SDL_RenderClear(&ventana->pintorDeSdl());
+    SDL_RenderSetClipRect(&ventana->pintorDeSdl(), &nada);
+    ASSERT_FALSE(fotografiar() == antes);
+
+    SDL_Event perdida{.type = SDL_RENDER_DEVICE_RESET};
+    SDL_PushEvent(&perdida);
+    ventana->recogerToques();
+    ASSERT_TRUE(ventana->abierta());
+    EXPECT_TRUE(fotografiar() == antes);
+}
 
 TEST_F(SistemaReal, ElAzarCubreElBancoYCambiaEnCadaArranque) {
     SistemaSdl uno{*ventana};

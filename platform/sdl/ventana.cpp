@@ -86,8 +86,8 @@ std::vector<Toque> Ventana::recogerToques() {
         case SDL_QUIT:
             cerrar();
             break;
-        case SDL_RENDER_DEVICE_RESET: // The system has taken the textures away.
-            lienzo.reset();
+        case SDL_RENDER_DEVICE_RESET:
+            renovarPintor();
             break;
         case SDL_WINDOWEVENT:
         case SDL_APP_DIDENTERFOREGROUND:
@@ -113,6 +113,20 @@ void Ventana::mostrar(std::span<const Widget* const> widgets) {
     lienzo->dibujar();
     SDL_RenderPresent(pintor.get());
     cuadroPerdido = false;
+}
+
+// The system has taken the GL context away, and the renderer still holds the dead one. A window
+// takes one renderer at a time, so the old one goes first, after its textures.
+void Ventana::renovarPintor() {
+    lienzo.reset();
+    pintor.reset();
+    pintor.reset(SDL_CreateRenderer(ventana.get(), -1, 0));
+    if (pintor)
+        return;
+    // SDL's log, since on Android nobody sees standard error.
+    SDL_LogCritical(SDL_LOG_CATEGORY_APPLICATION, "Zoravin: no se puede volver a dibujar (%s)",
+                    SDL_GetError());
+    cerrar();
 }
 
 Encuadre Ventana::encuadre() const {

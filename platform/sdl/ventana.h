@@ -26,6 +26,8 @@ public:
 
     bool abierta() const { return !cerrada; }
     void cerrar() { cerrada = true; }
+    // Whether it has closed itself because it can no longer draw.
+    bool averiada() const { return !pintor; }
 
     // Sleeps until the next frame is due, and returns the time since the last one.
     Duracion esperarFotograma();
@@ -41,6 +43,7 @@ private:
 
     Ventana() = default;
     bool crear(const char* titulo, Encuadre medida);
+    void renovarPintor();
     Encuadre encuadre() const;
 
     static inline std::string motivoDelFallo; // Kept here, since SDL forgets it on quitting.
