@@ -17,7 +17,7 @@ void Navegador::abrir(nombrePantalla nombre) {
 
 void Navegador::tocar(const Toque& toque) {
     if (!plataforma.capaAnuncios.tocar(toque, plataforma.modoEntrada))
-        pantalla->escena.tocar(toque, plataforma.modoEntrada);
+        pantalla->tocar(toque);
 }
 
 void Navegador::avanzar(Duracion paso) {

@@ -1,4 +1,4 @@
-// The two phases and the teardown, written once for all screens.
+// The two phases, the guard against stray touches and the teardown, written once for all screens.
 #include "shell/pantalla.h"
 
 #include <string>
@@ -20,7 +20,18 @@ void Pantalla::loading() {
     espera = escena.escucharFotogramas([this] {
         escena.anular(espera);
         montarPantalla();
+        escena.escuchar(guarda, [this] { admiteToques = true; });
+        guarda.iniciar();
     });
+}
+
+void Pantalla::tocar(const Toque& toque) {
+    if (toque.fase == Toque::Fase::baja && admiteToques)
+        dedosAdmitidos.insert(toque.dedo);
+    if (dedosAdmitidos.contains(toque.dedo))
+        escena.tocar(toque, plataforma.modoEntrada);
+    if (toque.fase == Toque::Fase::sube)
+        dedosAdmitidos.erase(toque.dedo);
 }
 
 void Pantalla::limpiarPantalla() { escena.vaciar(); }

@@ -6,8 +6,13 @@
 #include "state/variables_globales.h"
 
 #include <optional>
+#include <set>
 
 namespace zoravin {
+
+// A finger that goes down sooner after a screen's build was meant for the screen before. With the
+// frames of the change this makes 300 ms, Android's double-tap time.
+constexpr Duracion esperaAntesDeTocar = 250ms;
 
 // A screen holds its widgets and timers as fields and its handlers in its own scene, so nothing of
 // it can outlive it. It lives until the frame after it leaves: a handler may tear it down freely.
@@ -45,12 +50,18 @@ private:
     friend class Navegador;
 
     void loading();
+    // Takes only the touches that begin on this screen, once `guarda` has run out.
+    void tocar(const Toque& toque);
     // Asks for the named screen, which takes this one's place at the next frame.
     void cambiarPantalla(nombrePantalla nombre);
 
     Imagen cargador{"Clip_Cargador", centradaEn({750, 430}, 64, 64)};
     Escena::Registro espera{}; // The per-frame handler that moves the phases on.
     std::optional<nombrePantalla> sucesora;
+
+    Temporizador guarda{esperaAntesDeTocar, 1};
+    bool admiteToques = false;
+    std::set<std::int64_t> dedosAdmitidos;
 };
 
 } // namespace zoravin

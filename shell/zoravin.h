@@ -21,8 +21,6 @@ private:
     Imagen fondoMenu{"menu_fondo", escenario};
     Imagen bPlay{"menuPlay", centradaEn({270, 225}, 240, 80)};
     Imagen bCreditos{"menuCreditos", centradaEn({530, 225}, 240, 80)};
-    // It must stay clear of a level's menu button: that one acts on the press, and the same finger,
-    // lifted over this one, would close the app.
     Imagen bSalir{"menuSalir", centradaEn({400, 325}, 200, 64)};
 };
 

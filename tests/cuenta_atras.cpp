@@ -13,7 +13,7 @@ Duracion hastaQueSeAgote(Piloto& piloto, Duracion paso) {
 }
 
 TEST_F(Partida, LaCuentaAtrasSePoneRojaEnLosUltimosCincoSegundos) {
-    entrarEn("n2");
+    saltarA("n2");
     std::string naranja;
     std::string rojo;
     for (int segundo = 0; segundo <= 15; ++segundo) {
@@ -30,7 +30,7 @@ TEST_F(Partida, LaCuentaAtrasSePoneRojaEnLosUltimosCincoSegundos) {
 
 TEST_F(Partida, SeAgotaALosQuinceSegundosACualquierRitmo) {
     for (const Duracion paso : std::initializer_list<Duracion>{7ms, duracionFotograma, 47ms}) {
-        entrarEn("n2");
+        saltarA("n2");
         const Duracion pasado = hastaQueSeAgote(*this, paso);
         EXPECT_GE(pasado, 15s);
         EXPECT_LE(pasado, 15100ms);
@@ -38,7 +38,7 @@ TEST_F(Partida, SeAgotaALosQuinceSegundosACualquierRitmo) {
 }
 
 TEST_F(Partida, TrasUnParonSigueDesdeDondeEstaba) {
-    entrarEn("n2");
+    saltarA("n2");
     esperar(5500ms);
     fotograma(30s);
     EXPECT_EQ(textoEn(punto::hora), "11s");
@@ -46,7 +46,7 @@ TEST_F(Partida, TrasUnParonSigueDesdeDondeEstaba) {
     EXPECT_EQ(estado().vEstrella, 2);
 
     // Nothing but stalls: the countdown must not run past zero.
-    entrarEn("n2");
+    saltarA("n2");
     for (int paron = 0; paron < 100 && pantallaActual() == "n2"; ++paron)
         fotograma(30s);
     EXPECT_EQ(pantallaActual(), "n3");

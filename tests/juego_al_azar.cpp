@@ -38,7 +38,7 @@ struct JuegoAlAzar : Partida {
             return;
         }
         const Punto donde = dedos[dedo] = unPunto();
-        if (nivel() > 0 && montada() && !terminado)
+        if (nivel() > 0 && desdeElMontaje >= 250ms && !terminado)
             arbitrar(donde);
         pulsar(donde, dedo);
     }
@@ -68,6 +68,7 @@ struct JuegoAlAzar : Partida {
         const bool estabaMontada = montada();
         sistema.siguienteAleatorio = hasta(1000) / 1000.0;
         fotograma(paso);
+        desdeElMontaje = estabaMontada ? desdeElMontaje + std::min(paso, pasoMaximo) : 0s;
 
         if (pantallaActual() != actual) {
             if (nivel() > 0) {
@@ -109,6 +110,7 @@ struct JuegoAlAzar : Partida {
 
     int monedas = 0;
     int estrellas = 0;
+    Duracion desdeElMontaje{};
     bool terminado = false;
     std::string destino;
     int agotados = 0;

@@ -18,6 +18,7 @@ TEST_F(Partida, UnaPantallaEsperaALaCargaYSeMontaUnFotogramaDespues) {
     EXPECT_THAT(aLaVista(), ElementsAre("fondo_credito", "botonMenuCredito"));
     EXPECT_THAT(diario, ElementsAre("traza 0"));
 
+    esperar(esperaAntesDeTocar);
     irPor(punto::menu);
     EXPECT_THAT(aLaVista(), ElementsAre("menu_fondo", "menuPlay", "menuCreditos", "menuSalir"));
 }
@@ -26,24 +27,57 @@ TEST_F(Partida, LosBotonesDelMenuActuanAlSoltar) {
     pulsar(punto::jugar);
     esperar(1s);
     soltar(punto::creditos);
+    pulsar({10, 10}, 1);
     pulsar(punto::salir);
     esperar(1s);
     EXPECT_EQ(pantallaActual(), "Zoravin");
     EXPECT_THAT(diario, IsEmpty());
 
-    soltar(punto::salir);
+    soltar(punto::salir, 1); // Wherever on the menu the finger went down.
     EXPECT_THAT(diario, ElementsAre("cerrar"));
     EXPECT_THAT(aLaVista(), IsEmpty());
 }
 
-TEST_F(Partida, SoltarElBotonDeMenuDeUnNivelNoCierraElJuego) {
-    const Punto bordeSuperior{400, 366};
-    entrarEn("n2");
-    pulsar(bordeSuperior);
-    esperar(200ms);
-    soltar(bordeSuperior);
-    EXPECT_EQ(pantallaActual(), "Zoravin");
-    EXPECT_THAT(diario, IsEmpty());
+TEST_F(Partida, UnToqueDestinadoAUnaPantallaNoActuaEnLaSiguiente) {
+    const auto dobleToque = [this](Punto donde, Duracion trasMontarse) {
+        tocar(donde);
+        esperar(3 * duracionFotograma);
+        fotograma(trasMontarse);
+        pulsar(donde);
+        esperar(500ms);
+        soltar(donde);
+    };
+    const auto resbalarHastaSalir = [this] {
+        pulsar({400, 368});
+        esperar(1s);
+        soltar({400, 353});
+    };
+    const auto responderTarde = [this] {
+        while (pantallaActual() == "n2")
+            fotograma();
+        esperar(100ms);
+        tocar(punto::de(Casilla::B));
+    };
+    const struct {
+        nombrePantalla desde;
+        std::function<void()> gesto;
+        nombrePantalla hasta;
+    } casos[] = {
+        {"n2", resbalarHastaSalir, "Zoravin"},
+        {"n2", responderTarde, "n3"},
+        {"Zoravin", [&] { dobleToque({270, 200}, 100ms); }, "Play"},
+        {"Play", [&] { dobleToque(punto::principiante, 100ms); }, "n1"},
+        {"Play", [&] { dobleToque(punto::avanzado, 249ms); }, "n1"},
+        {"Play", [&] { dobleToque(punto::avanzado, 250ms); }, "n2"}, // A deliberate answer.
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(testing::Message() << "case " << &caso - casos);
+        entrarEn(caso.desde);
+        caso.gesto();
+        esperarRevelacion();
+        EXPECT_EQ(pantallaActual(), caso.hasta);
+        EXPECT_THAT(diario, testing::Not(Contains("cerrar")));
+    }
 }
 
 TEST_F(Partida, SoloLaPantallaDeDificultadReiniciaElEstado) {

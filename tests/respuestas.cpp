@@ -21,7 +21,7 @@ std::string barras(const Piloto& piloto) {
 
 TEST_F(Partida, UnNivelApilaSusWidgetsYElDineroLlegaUnFotogramaDespues) {
     amanar(2, 40);
-    entrarEn("n2", {.monedas = 100});
+    saltarA("n2", {.monedas = 100});
     const auto& [pregunta, respA, respB, respC] = n2.banco[40];
     EXPECT_THAT(aLaVista(),
                 ElementsAre("fondo_nivel", "Clip_Respuesta", "Clip_Respuesta", "Clip_Respuesta",

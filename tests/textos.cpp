@@ -41,7 +41,6 @@ TEST_P(Textos, LasCifrasMasLargasCabenEnUnaLinea) {
     Piloto piloto;
     for (const nombrePantalla nombre : {"n20", "Fin_juego", "Game_over"}) {
         piloto.entrarEn(nombre, {.monedas = 60400});
-        piloto.fotograma();
         for (const Widget* widget : piloto.navegador.widgets())
             if (const auto* rotulo = std::get_if<Rotulo>(&widget->contenido))
                 if (widget->caja != disposicion::cajaPregunta)

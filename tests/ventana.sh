@@ -35,7 +35,8 @@ se_ve() {
 }
 
 una_barra_verde() { se_ve verde 715 198 || se_ve verde 715 264 || se_ve verde 715 330; }
-clic() { xdotool mousemove "$1" "$2" click 1; }
+# A screen takes no touch in its first quarter of a second.
+clic() { xdotool sleep 1 mousemove "$1" "$2" click 1; }
 menu() { esperar se_ve oro 170 225; }
 nivel() { esperar se_ve violeta 715 198; esperar se_ve violeta 715 264; esperar se_ve violeta 715 330; }
 

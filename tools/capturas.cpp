@@ -46,7 +46,6 @@ void entrarEnLaMasLarga(Piloto& piloto, std::size_t (*largo)(const Entrada&)) {
         }
     }
     piloto.entrarEn(nombre, {.monedas = 18400});
-    piloto.fotograma();
 }
 
 void fotografiarPantallas(Camara& camara) {
@@ -91,7 +90,6 @@ void fotografiarNiveles(Camara& camara) {
 void fotografiarAnuncios(Camara& camara) {
     Piloto piloto{{.unidadBanner = "banner", .unidadIntersticial = "intersticial"}};
     piloto.entrarEn("n1");
-    piloto.fotograma();
     camara.foto(piloto, "banner");
     piloto.entrarEn("Game_over");
     camara.foto(piloto, "intersticial");

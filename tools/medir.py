@@ -105,7 +105,7 @@ def main():
         with en_marcha(BUILD / "zoravin") as proceso:
             fila_de_uso("menu", procesador(proceso), "3 x")
             clic(270, 225)
-            time.sleep(0.5)
+            time.sleep(1)
             clic(400, 180)
             fila_de_uso("level", procesador(proceso), "6 x")
             fila_de_memoria("level", memoria(proceso))

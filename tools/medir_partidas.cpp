@@ -55,7 +55,7 @@ void medirNiveles(Ventana& ventana, Encuadre encuadre) {
         lienzo.actualizar({});
 
         const auto inicio = std::chrono::steady_clock::now();
-        piloto.entrarEn("n" + std::to_string(visita % 20 + 1));
+        piloto.saltarA("n" + std::to_string(visita % 20 + 1));
         piloto.fotograma();
         lienzo.actualizar(piloto.navegador.widgets());
         lienzo.dibujar();

@@ -50,13 +50,18 @@ void Piloto::irPor(Punto boton) {
     esperarPantalla();
 }
 
-void Piloto::entrarEn(nombrePantalla nombre, Situacion situacion) {
+void Piloto::saltarA(nombrePantalla nombre, Situacion situacion) {
     estado().vEstrella = situacion.estrellas;
     estado().vMonedas = situacion.monedas;
     estado().vNivel = static_cast<double>(situacion.elegida);
     diario.clear();
     navegador.abrir(nombre);
     esperar(2 * duracionFotograma);
+}
+
+void Piloto::entrarEn(nombrePantalla nombre, Situacion situacion) {
+    saltarA(nombre, situacion);
+    esperar(esperaAntesDeTocar);
 }
 
 void Piloto::amanar(int numeroNivel, std::size_t indice) {

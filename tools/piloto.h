@@ -70,8 +70,8 @@ public:
     void fotograma(Duracion paso = duracionFotograma) { navegador.avanzar(paso); }
     // Runs frames until that much time has gone by.
     void esperar(Duracion tiempo);
-    // Runs the frames that a screen takes to replace another and show everything.
-    void esperarPantalla() { esperar(4 * duracionFotograma); }
+    // Runs the frames that a screen takes to replace another, show everything and take touches.
+    void esperarPantalla() { esperar(4 * duracionFotograma + esperaAntesDeTocar); }
     // Waits out the reveal, and for the screen that follows it.
     void esperarRevelacion();
 
@@ -81,6 +81,8 @@ public:
     // Taps a button that leads to another screen, and waits for that screen.
     void irPor(Punto boton);
     // Jumps to a screen, with an empty diary, and stops on the frame that builds it.
+    void saltarA(nombrePantalla nombre, Situacion situacion = {});
+    // The same, and then waits until the screen takes touches.
     void entrarEn(nombrePantalla nombre, Situacion situacion = {});
     // Makes the next pick, at the given level, fall on this entry.
     void amanar(int numeroNivel, std::size_t indice);
