@@ -121,18 +121,23 @@ void pantallaNivel::fallar(Casilla pulsada, Casilla correcta) {
 }
 
 void pantallaNivel::fCambio() {
-    constexpr std::array porDesenlace{&pantallaNivel::fl_TimerHandler,
-                                      &pantallaNivel::fl_TimerHandler1,
-                                      &pantallaNivel::fl_TimerHandler2};
-    const Metodo enCadaTic = porDesenlace[static_cast<std::size_t>(desenlace())];
-    escena.escuchar(fl_TimerInstance, manejador(enCadaTic));
-    fl_TimerInstance.iniciar();
+    if (variables().vEstrella < 1)
+        revelar(fl_TimerInstance, &pantallaNivel::fl_TimerHandler);
+    else if (terminaSoloOtraDificultad())
+        revelar(fl_TimerInstance2, &pantallaNivel::fl_TimerHandler2);
+    else
+        revelar(fl_TimerInstance1, &pantallaNivel::fl_TimerHandler1);
 }
 
-void pantallaNivel::contarRevelacion(Desenlace resultado) {
-    plataforma.sistema.traza("Segundos transcurridos: " + std::to_string(fl_SecondsElapsed));
-    if (++fl_SecondsElapsed > segundosDeRevelacion)
-        salirHacia(destinoDe(resultado));
+void pantallaNivel::revelar(Temporizador& reloj, Metodo enCadaTic) {
+    escena.escuchar(reloj, manejador(enCadaTic));
+    reloj.iniciar();
+}
+
+void pantallaNivel::contarRevelacion(int& cuenta, nombrePantalla destino) {
+    plataforma.sistema.traza("Segundos transcurridos: " + std::to_string(cuenta));
+    if (++cuenta > segundosDeRevelacion)
+        salirHacia(destino);
 }
 
 // The countdown, the timeout and the menu button
@@ -148,24 +153,21 @@ void pantallaNivel::fl_temporizador() {
     if (tiempo > 0 || !temporizador.enMarcha())
         return;
     variables().vEstrella -= 1;
-    salirHacia(destinoDe(desenlace()));
+    salirHacia(variables().vEstrella < 1 ? "Game_over" : destinoConEstrellas());
 }
 
 void pantallaNivel::fMenu() { salirHacia("Zoravin"); }
 
 // Where the level leads, by answer or by timeout
 
-pantallaNivel::Desenlace pantallaNivel::desenlace() const {
-    if (variables().vEstrella < 1)
-        return Desenlace::derrota;
-    return config.reglaFinal.para(variables().vNivel) ? Desenlace::victoria
-                                                      : Desenlace::continuacion;
+nombrePantalla pantallaNivel::destinoConEstrellas() const {
+    return config.reglaFinal.para(variables().vNivel) ? "Fin_juego" : config.pantallaSiguiente;
 }
 
-nombrePantalla pantallaNivel::destinoDe(Desenlace resultado) const {
-    if (resultado == Desenlace::derrota)
-        return "Game_over";
-    return resultado == Desenlace::victoria ? "Fin_juego" : config.pantallaSiguiente;
+// Whether this is the last level of a shorter game than the one being played.
+bool pantallaNivel::terminaSoloOtraDificultad() const {
+    const auto& [principiante, avanzado, experto] = config.reglaFinal;
+    return (principiante || avanzado || experto) && !config.reglaFinal.para(variables().vNivel);
 }
 
 void pantallaNivel::cerrarRespuestas() {

@@ -17,8 +17,6 @@ public:
         : Pantalla(plataforma), config(nivel.config), banco(nivel.banco) {}
 
 private:
-    enum class Desenlace { derrota, victoria, continuacion };
-
     static constexpr int segundosPorPregunta = 15;
     static constexpr int segundosDeAviso = 5;
     static constexpr int segundosDeRevelacion = 2;
@@ -49,19 +47,20 @@ private:
     void acertar(Casilla correcta);
     void fallar(Casilla pulsada, Casilla correcta);
 
-    // The reveal: a tick handler for each way the level can turn out.
-    void fl_TimerHandler() { contarRevelacion(Desenlace::derrota); }
-    void fl_TimerHandler1() { contarRevelacion(Desenlace::victoria); }
-    void fl_TimerHandler2() { contarRevelacion(Desenlace::continuacion); }
-    void contarRevelacion(Desenlace resultado);
+    // The reveal. fCambio starts one of three, each with its own timer, count and tick handler.
+    void fl_TimerHandler() { contarRevelacion(fl_SecondsElapsed, "Game_over"); }
+    void fl_TimerHandler1() { contarRevelacion(fl_SecondsElapsed1, destinoConEstrellas()); }
+    void fl_TimerHandler2() { contarRevelacion(fl_SecondsElapsed2, config.pantallaSiguiente); }
+    void revelar(Temporizador& reloj, void (pantallaNivel::*enCadaTic)());
+    void contarRevelacion(int& cuenta, nombrePantalla destino);
 
     // The countdown, the timeout and the menu button.
     void marcaHora();
     void fl_temporizador();
     void fMenu();
 
-    Desenlace desenlace() const;
-    nombrePantalla destinoDe(Desenlace resultado) const;
+    nombrePantalla destinoConEstrellas() const;
+    bool terminaSoloOtraDificultad() const;
     void cerrarRespuestas();
     std::array<Imagen*, 3> botones() { return {&b_A, &b_B, &b_C}; }
     Clip& clipDe(Casilla casilla);
@@ -74,7 +73,11 @@ private:
     Temporizador temporizador{1s, segundosPorPregunta + 1};
     std::uint32_t tiempo = 0;
     Temporizador fl_TimerInstance{1s, segundosDeRevelacion + 1};
+    Temporizador fl_TimerInstance1{1s, segundosDeRevelacion + 1};
+    Temporizador fl_TimerInstance2{1s, segundosDeRevelacion + 1};
     int fl_SecondsElapsed = 1;
+    int fl_SecondsElapsed1 = 1;
+    int fl_SecondsElapsed2 = 1;
 
     Imagen fondoNivel{"fondo_nivel", disposicion::cajaFondo};
     Clip Clip_A{"Clip_Respuesta", disposicion::cajaBarra(Casilla::A)};
