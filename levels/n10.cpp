@@ -21,7 +21,6 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Cuál de estas rocas es un vidrio volcánico natural?", " La obsidiana", " La antracita", " La cuarcita"},
     {"¿Por qué las rocas plutónicas tienen cristales visibles a simple vista?", " Porque el magma se enfrió muy despacio", " Porque el magma se enfrió de golpe", " Porque el agua del mar los fue depositando"},
     {"¿A qué grupo de rocas pertenece el gneis?", " A las metamórficas", " A las sedimentarias", " A las volcánicas"},
-    {"¿Qué roca está formada por cantos rodados unidos por un cemento natural?", " El conglomerado", " La marga", " El travertino"},
     {"¿Qué roca forma las columnas hexagonales de la Calzada del Gigante, en Irlanda del Norte?", " El basalto", " La pizarra", " La dolomía"},
     {"¿En qué sistema cristaliza la halita o sal gema?", " En el cúbico", " En el hexagonal", " En el monoclínico"},
     {"En cristalografía, ¿qué es una macla?", " Una unión simétrica de cristales del mismo mineral", " Una burbuja de gas atrapada en el interior de un cristal", " Una impureza que cambia el color de un cristal"},
@@ -30,9 +29,11 @@ constexpr bancoPreguntas banco = repartir({
     {"¿A qué profundidad aproximada está la discontinuidad de Gutenberg, donde empieza el núcleo terrestre?", " A 2.900 km", " A 670 km", " A 1.400 km"},
     {"Comparada con la corteza continental, la corteza oceánica es:", " Más delgada y más densa", " Más gruesa y más densa", " Más delgada y más ligera"},
     {"¿Cómo se llama la fuerte pendiente que baja desde la plataforma continental hacia el fondo del océano?", " Talud", " Dorsal", " Rift"},
-    {"En el relieve del fondo oceánico, ¿qué es un guyot?", " Un monte de cima plana", " Un cañón estrecho y profundo", " Una chimenea de agua caliente"},
     {"¿En qué fosa oceánica se encuentra el abismo Challenger?", " En la de las Marianas", " En la de Puerto Rico", " En la de las Kuriles"},
     {"¿Dónde están las rocas más jóvenes de la corteza oceánica?", " En el eje de las dorsales", " En el fondo de las fosas", " En las llanuras abisales"},
+    // Plate tectonics
+    {"¿Qué capa de la Tierra está dividida en placas tectónicas?", " La litosfera", " La astenosfera", " La mesosfera"},
+    {"¿Qué mar se ensancha poco a poco porque se separan las dos placas tectónicas de sus orillas?", " El mar Rojo", " El mar Negro", " El mar Báltico"},
     // Folds and faults
     {"¿Cómo se llama el pliegue que tiene los estratos más antiguos en su núcleo?", " Anticlinal", " Sinclinal", " Monoclinal"},
     {"¿Qué nombre recibe la zona de máxima curvatura de un pliegue?", " Charnela", " Flanco", " Buzamiento"},
@@ -79,16 +80,16 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Quién fue el valido de Felipe III que trasladó la corte a Valladolid?", " El duque de Lerma", " El conde-duque de Olivares", " El duque de Alba"},
     {"¿En qué batalla de 1521 fueron derrotados los comuneros Padilla, Bravo y Maldonado?", " En Villalar", " En Toro", " En Olmedo"},
     {"¿Qué población fue expulsada de España a partir de 1609?", " Los moriscos", " Los judíos", " Los jesuitas"},
-    {"¿Qué territorio cedió España a Francia por la Paz de los Pirineos, en 1659?", " El Rosellón", " El Franco Condado", " El Milanesado"},
     {"¿Qué reino se sublevó en 1640 y acabó separándose de la Monarquía Hispánica?", " Portugal", " Nápoles", " Sicilia"},
     {"¿Qué acuerdo de 1412 dio la Corona de Aragón a Fernando de Antequera?", " El Compromiso de Caspe", " La Concordia de Segovia", " El Pacto de los Toros de Guisando"},
+    {"¿Qué acuerdos firmaron en 1977 el Gobierno español y la oposición para frenar la crisis económica?", " Los Pactos de la Moncloa", " Los Pactos de Madrid", " Los Pactos de la Zarzuela"},
     // European history
     {"¿En qué ciudad dio a conocer Lutero sus 95 tesis?", " En Wittenberg", " En Worms", " En Augsburgo"},
     {"¿Cuál de las esposas de Enrique VIII fue la madre de Isabel I de Inglaterra?", " Ana Bolena", " Catalina de Aragón", " Juana Seymour"},
     {"¿A qué guerra puso fin la Paz de Westfalia?", " A la de los Treinta Años", " A la de los Siete Años", " A la de las Dos Rosas"},
-    {"¿Qué estadista presidió el congreso que rehízo el mapa de Europa en 1814 y 1815?", " Metternich", " Talleyrand", " Castlereagh"},
     {"¿Quién mandaba a los camisas rojas que desembarcaron en Sicilia en 1860?", " Garibaldi", " Cavour", " Mazzini"},
     {"¿Dónde se proclamó el Imperio alemán en 1871?", " En el palacio de Versalles", " En la catedral de Aquisgrán", " En el palacio de Sanssouci"},
+    {"¿En qué país aplastaron los tanques soviéticos una revolución en noviembre de 1956?", " En Hungría", " En Rumanía", " En Checoslovaquia"},
     // The human body
     {"¿Qué células de la retina nos permiten distinguir los colores?", " Los conos", " Los bastones", " Los melanocitos"},
     {"¿Cómo se llama la unidad microscópica del riñón que filtra la sangre?", " Nefrona", " Uréter", " Acino"},
@@ -123,17 +124,17 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Con qué nombre se vendió en Estados Unidos la consola Mega Drive?", " Genesis", " Saturn", " Master System"},
     {"¿Qué empresa británica lanzó en 1982 el ZX Spectrum?", " Sinclair", " Amstrad", " Acorn"},
     {"En Street Fighter II, ¿qué país representa Blanka, el luchador de piel verde?", " Brasil", " Tailandia", " La India"},
-    // Cinema
-    {"¿Qué actor interpretó a Norman Bates en \"Psicosis\", de Hitchcock?", " Anthony Perkins", " Montgomery Clift", " Farley Granger"},
-    {"¿Cuál es el oficio del protagonista de \"La ventana indiscreta\", inmovilizado por una pierna rota?", " Fotógrafo", " Detective", " Novelista"},
-    {"¿Qué actriz sufre los ataques de gaviotas y cuervos en \"Los pájaros\"?", " Tippi Hedren", " Kim Novak", " Grace Kelly"},
-    {"¿Qué persigue a Cary Grant por un campo solitario en \"Con la muerte en los talones\"?", " Una avioneta fumigadora", " Una jauría de perros", " Una máquina cosechadora"},
-    {"¿En qué planeta pantanoso entrena Yoda a Luke en \"El Imperio contraataca\"?", " En Dagobah", " En Tatooine", " En Hoth"},
-    {"¿Qué actor da vida a Hache en \"Tres metros sobre el cielo\"?", " Mario Casas", " Hugo Silva", " Miguel Ángel Silvestre"},
-    {"En la saga Star Wars, ¿a qué especie pertenece Chewbacca?", " A los wookiees", " A los ewoks", " A los jawas"},
     // Pop music and best-sellers
     {"¿Qué cantante se llama en realidad Stefani Germanotta?", " Lady Gaga", " Katy Perry", " Lana Del Rey"},
     {"¿Quién escribió \"Yo antes de ti\", la historia de amor de Louisa Clark y Will Traynor?", " Jojo Moyes", " Nicholas Sparks", " Cecelia Ahern"},
+    // Cinema
+    {"¿Qué actor interpretó a Norman Bates en \"Psicosis\", de Hitchcock?", " Anthony Perkins", " Montgomery Clift", " Farley Granger"},
+    {"¿Cuál es el oficio del protagonista de \"La ventana indiscreta\", inmovilizado por una pierna rota?", " Fotógrafo", " Detective", " Novelista"},
+    {"¿En qué planeta pantanoso entrena Yoda a Luke en \"El Imperio contraataca\"?", " En Dagobah", " En Tatooine", " En Hoth"},
+    {"¿Qué actor da vida a Hache en \"Tres metros sobre el cielo\"?", " Mario Casas", " Hugo Silva", " Miguel Ángel Silvestre"},
+    {"¿Qué actriz sufre los ataques de gaviotas y cuervos en \"Los pájaros\"?", " Tippi Hedren", " Kim Novak", " Grace Kelly"},
+    {"¿Qué persigue a Cary Grant por un campo solitario en \"Con la muerte en los talones\"?", " Una avioneta fumigadora", " Una jauría de perros", " Una máquina cosechadora"},
+    {"En la saga Star Wars, ¿a qué especie pertenece Chewbacca?", " A los wookiees", " A los ewoks", " A los jawas"},
 });
 
 } // namespace

@@ -54,7 +54,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué actor acompaña a Will Smith, como el agente K, en \"Men in Black\", de 1997?", " Tommy Lee Jones", " Gene Hackman", " Samuel L. Jackson"},
     // Action films
     {"¿En qué rascacielos se enfrenta John McClane a los asaltantes en \"Jungla de cristal\"?", " Nakatomi Plaza", " Torre Wayne", " Edificio Tyrell"},
-    {"En \"Speed\", ¿por debajo de qué velocidad no puede circular el autobús sin que estalle la bomba?", " 50 millas por hora", " 65 millas por hora", " 88 millas por hora"},
+    {"En \"Speed\", ¿por debajo de qué velocidad no puede circular el autobús sin que estalle la bomba?", " 50 millas por hora (80 km/h)", " 65 millas por hora (105 km/h)", " 88 millas por hora (142 km/h)"},
     {"¿Qué apodo tiene el piloto que interpreta Val Kilmer en \"Top Gun\"?", " Iceman", " Goose", " Viper"},
     {"¿Quién interpreta a Furiosa en \"Mad Max: Furia en la carretera\"?", " Charlize Theron", " Anya Taylor-Joy", " Emily Blunt"},
     {"¿Cómo se llama el hotel de Nueva York en el que los asesinos de \"John Wick\" tienen prohibido trabajar?", " Continental", " Metropolitan", " Excelsior"},
@@ -62,7 +62,7 @@ constexpr bancoPreguntas banco = repartir({
     // Dramas
     {"En \"Cadena perpetua\", ¿qué actriz aparece en el primer gran cartel que Andy cuelga en su celda?", " Rita Hayworth", " Ava Gardner", " Lauren Bacall"},
     {"¿Cómo se llama el pueblo, en realidad un plató gigantesco, donde vive el protagonista de \"El show de Truman\"?", " Seahaven", " Pleasantville", " Hill Valley"},
-    {"¿Cómo se llama el ratón amaestrado de \"La milla verde\"?", " Señor Jingles", " Señor Bigotes", " Señor Tibbs"},
+    {"¿Cómo se llama el ratón amaestrado de la película \"La milla verde\"?", " Señor Jingles", " Señor Bigotes", " Señor Tibbs"},
     {"En \"El indomable Will Hunting\", ¿de qué trabaja el joven genio en el instituto tecnológico donde lo descubren?", " De limpiador", " De camarero", " De jardinero"},
     {"¿Qué premio promete Guido a su hijo si reúne mil puntos en \"La vida es bella\"?", " Un tanque", " Un avión", " Un caballo"},
     {"¿Qué instrumento toca el alumno al que atormenta su profesor en \"Whiplash\"?", " La batería", " La trompeta", " El contrabajo"},
@@ -125,7 +125,7 @@ constexpr bancoPreguntas banco = repartir({
     {"En \"Chicken Run: Evasión en la granja\", ¿en qué quiere convertir la señora Tweedy a sus gallinas?", " En pasteles de carne", " En pastillas de caldo", " En comida para gatos"},
     {"En \"Los mundos de Coraline\", ¿qué tiene la Otra Madre en lugar de ojos?", " Botones", " Canicas", " Monedas"},
     {"¿Qué instrumento toca el niño protagonista de \"Kubo y las dos cuerdas mágicas\"?", " El shamisen", " El koto", " La biwa"},
-    {"¿A qué especie pertenece Desdentao en \"Cómo entrenar a tu dragón\"?", " Furia Nocturna", " Pesadilla Monstruosa", " Terror Terrible"},
+    {"¿A qué especie pertenece Desdentao en la película \"Cómo entrenar a tu dragón\"?", " Furia Nocturna", " Pesadilla Monstruosa", " Terror Terrible"},
     {"¿Cómo se llama el niño que se hace amigo del robot en \"El gigante de hierro\"?", " Hogarth", " Norman", " Hiro"},
     {"¿Qué director rodó con marionetas animadas \"Fantástico Sr. Fox\" e \"Isla de perros\"?", " Wes Anderson", " Henry Selick", " Nick Park"},
 });

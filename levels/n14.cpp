@@ -48,7 +48,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué palabra no es sinónimo de “aciago”?", " Ácido", " Infausto", " Funesto"},
     {"¿Qué palabra no es sinónimo de “sucinto”?", " Implícito", " Breve", " Conciso"},
     {"¿Qué palabra no es sinónimo de “pingüe”?", " Pálido", " Abundante", " Copioso"},
-    {"¿Qué palabra no es sinónimo de “ímprobo”?", " Dudoso", " Excesivo", " Malvado"},
+    {"¿Qué palabra no es sinónimo de “ímprobo”?", " Dudoso", " Intenso", " Malvado"},
     {"¿Qué palabra no es sinónimo de “bisoño”?", " Bizco", " Novato", " Inexperto"},
     {"¿Qué palabra no es sinónimo de “atrabiliario”?", " Hospitalario", " Irascible", " Colérico"},
     {"¿Qué palabra no es sinónimo de “ignoto”?", " Ardiente", " Desconocido", " Ignorado"},

@@ -17,7 +17,7 @@ constexpr configNivel config{
 // The question, the right answer and two wrong ones.
 constexpr bancoPreguntas banco = repartir({
     // Ancient history and the Bible
-    {"¿Qué rey de Babilonia dejó su código de leyes en una estela del Louvre?", " Hammurabi", " Nabucodonosor II", " Nabonido"},
+    {"¿Qué rey de Babilonia dejó su código de leyes en una estela hallada en Susa?", " Hammurabi", " Nabucodonosor II", " Nabonido"},
     {"¿De qué ciudad sumeria era rey el legendario Gilgamesh?", " Uruk", " Lagash", " Nippur"},
     {"¿Qué hermano vendió a Jacob su primogenitura por unas lentejas?", " Esaú", " Ismael", " Labán"},
     {"¿Qué libro de la Biblia sigue inmediatamente al Éxodo?", " Levítico", " Números", " Deuteronomio"},
@@ -117,7 +117,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué artista pintó \"Terraza en Sainte-Adresse\"?", " Monet", " Renoir", " Pissarro"},
     {"¿Quién pintó \"La tertulia del café de Pombo\"?", " Gutiérrez Solana", " Vázquez Díaz", " Romero de Torres"},
     {"¿De quién es \"El triunfo de Galatea\"?", " Rafael", " Miguel Ángel", " Fra Angelico"},
-    {"¿Qué artista pintó \"Vertumno\"?", " Arcimboldo", " Veronés", " Sofonisba Anguissola"},
+    {"¿Qué artista pintó \"Vertumno\"?", " Arcimboldo", " Zurbarán", " Sofonisba Anguissola"},
     {"¿Quién pintó \"La vicaría\"?", " Fortuny", " Pradilla", " Sorolla"},
     {"¿De quién es \"La Virgen del cuello largo\"?", " Parmigianino", " Bronzino", " Tintoretto"},
     {"¿Qué artista pintó \"Yo y la aldea\"?", " Chagall", " Kandinski", " Malévich"},

@@ -91,7 +91,7 @@ constexpr bancoPreguntas banco = repartir({
     // Prehistory and history
     {"¿A qué metal debe su nombre el Calcolítico?", " Al cobre", " Al estaño", " Al hierro"},
     {"¿Qué dinastía reinaba en Constantinopla cuando la ciudad cayó en 1453?", " Los Paleólogo", " Los Comneno", " Los Láscaris"},
-    {"¿Qué es un crómlech?", " Un círculo de grandes piedras hincadas en el suelo", " Una cámara funeraria cubierta por una gran losa", " Un poblado de cabañas sobre postes en un lago"},
+    {"¿Qué es un crómlech?", " Un círculo de grandes piedras hincadas en el suelo", " Una muralla de enormes bloques unidos sin argamasa", " Un poblado de cabañas sobre postes en un lago"},
     {"¿Qué ministro de Fernando VI impulsó un gran catastro de la Corona de Castilla?", " El marqués de la Ensenada", " El conde de Floridablanca", " El marqués de Esquilache"},
     {"¿Para qué servía el hipocausto en un edificio romano?", " Para calentar las salas desde debajo del suelo", " Para recoger el agua de lluvia en el atrio", " Para quemar las ofrendas a los dioses"},
     {"¿Qué estilo portugués adorna sus edificios con sogas y esferas armilares de piedra?", " El manuelino", " El pombalino", " El joanino"},

@@ -72,7 +72,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Cómo se llama la cría del conejo?", " Gazapo", " Lechón", " Cabrito"},
     {"¿Cuál de estos mamíferos es capaz de volar batiendo las alas?", " El murciélago", " La comadreja", " El lémur"},
     {"¿Cómo se llama el refugio que los conejos excavan bajo tierra?", " Madriguera", " Redil", " Pocilga"},
-    {"¿Cuántas jorobas tiene un dromedario?", " Una", " Dos", " Tres"},
+    {"¿Cuántas jorobas tiene un dromedario?", " 1", " 2", " 3"},
     {"¿De qué se alimenta sobre todo el oso panda?", " De bambú", " De eucalipto", " De pescado"},
     {"¿Qué roedor construye presas en los ríos con troncos y ramas?", " El castor", " La marmota", " El lirón"},
     // Famous dates
@@ -94,7 +94,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué enormes piedras reparte Obélix cargándolas a la espalda?", " Menhires", " Dólmenes", " Capiteles"},
     {"¿Cómo se llama el perro blanco que acompaña a Tintín?", " Milú", " Ideafix", " Rantanplán"},
     {"¿Cuál es la gran especialidad de Mortadelo, el compañero de Filemón?", " Disfrazarse", " Hipnotizar", " Cocinar"},
-    {"¿Qué sustancia deja sin fuerzas a Superman?", " La kryptonita", " El vibranium", " El adamantium"},
+    {"¿Qué sustancia deja sin fuerzas a Superman?", " La kriptonita", " El vibranium", " El adamantium"},
     {"¿Qué ciudad protege Batman?", " Gotham", " Metrópolis", " Central City"},
     {"¿Quién se esconde tras la máscara de Spider-Man?", " Peter Parker", " Bruce Wayne", " Clark Kent"},
     {"¿Dónde trabaja Homer Simpson?", " En una central nuclear", " En una fábrica de rosquillas", " En una comisaría"},

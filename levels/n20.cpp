@@ -25,7 +25,7 @@ constexpr bancoPreguntas banco = repartir({
     // The Spanish novel
     {"¿Con qué novela ganó Miguel Delibes el Premio Nadal?", " La sombra del ciprés es alargada", " Mi idolatrado hijo Sisí", " Aún es de día"},
     {"¿Quién escribió la novela Tiempo de silencio?", " Luis Martín-Santos", " Juan García Hortelano", " Jesús Fernández Santos"},
-    {"¿Quién publicó en 1967 la novela Volverás a Región?", " Juan Benet", " Juan Goytisolo", " Juan Marsé"},
+    {"¿Quién escribió la novela Volverás a Región?", " Juan Benet", " Juan Goytisolo", " Juan Marsé"},
     {"¿Cuál de estas novelas es de Carmen Martín Gaite?", " Entre visillos", " Primera memoria", " La insolación"},
     {"¿Quién imaginó la ciudad de Castroforte del Baralla, capaz de levitar?", " Gonzalo Torrente Ballester", " Camilo José Cela", " Wenceslao Fernández Flórez"},
     {"La novela La lluvia amarilla, de Julio Llamazares, transcurre en...", " Una aldea abandonada del Pirineo aragonés", " Un pueblo minero de la montaña leonesa", " Un caserío aislado de la costa de Vizcaya"},
@@ -65,7 +65,7 @@ constexpr bancoPreguntas banco = repartir({
     {"Mitología griega. ¿Qué musa inspiraba la tragedia?", " Melpómene", " Terpsícore", " Polimnia"},
     {"Mitología griega. ¿Qué titánide fue la madre de Helios, Selene y Eos?", " Tea", " Temis", " Febe"},
     {"Mitología griega. ¿Qué diosa personificaba la fortuna y el azar?", " Tique", " Hebe", " Eris"},
-    {"Mitología griega. ¿Qué dios de los vientos traía el del sur?", " Noto", " Bóreas", " Céfiro"},
+    {"Mitología griega. ¿Quién es el dios del viento del sur?", " Noto", " Bóreas", " Céfiro"},
     // Australian Aboriginal mythology
     {"Los aborígenes australianos tienen una rica mitología. ¿Qué rana se bebió toda el agua del mundo en uno de sus relatos?", " Tiddalik", " Bunjil", " Baiame"},
     // Maya mythology
@@ -115,7 +115,7 @@ constexpr bancoPreguntas banco = repartir({
     {"Mitología vasca. ¿Quién es el \"genio de la noche\", que castiga a quien trabaja tras la puesta del sol?", " Gaueko", " Atarrabi", " Eate"},
     {"Mitología vasca. ¿Cómo se llama el \"dragón de siete cabezas\"?", " Herensuge", " Akerbeltz", " Zezengorri"},
     {"Mitología vasca. ¿Qué seres son las \"ninfas con pies de pato\" que se peinan junto a los ríos?", " Lamiak", " Jentilak", " Iratxoak"},
-    {"Mitología vasca. ¿Quién es el \"genio de las pesadillas\", que oprime el pecho de los durmientes?", " Inguma", " Sugaar", " Ortzadar"},
+    {"Mitología vasca. ¿Quién es el \"genio de las pesadillas\", que aprieta la garganta de los durmientes?", " Inguma", " Sugaar", " Ortzadar"},
     {"Mitología vasca. ¿Quiénes son los \"duendes diminutos\" que caben en un alfiletero y trabajan sin descanso?", " Galtzagorriak", " Jentilak", " Mairuak"},
     {"Mitología vasca. ¿Qué héroe es el \"ladrón del secreto del trigo\", que se lleva los granos en el calzado?", " Martin Txiki", " Olentzero", " Mateo Txistu"},
     {"Mitología vasca. ¿Qué nombre recibe la \"Madre Tierra\"?", " Amalur", " Ilazki", " Ekhi"},

@@ -72,7 +72,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Cómo se llama el submarino del capitán Nemo?", " Nautilus", " Neptuno", " Hispaniola"},
     {"¿Qué caballero inglés apuesta que dará la vuelta al mundo en ochenta días?", " Phileas Fogg", " Oliver Twist", " Lemuel Gulliver"},
     {"¿Qué pirata de \"La isla del tesoro\" tiene una sola pierna y un loro al hombro?", " John Silver el Largo", " El capitán Garfio", " El Corsario Negro"},
-    {"¿Quién completa, con Athos y Porthos, los tres mosqueteros?", " Aramis", " Richelieu", " Rochefort"},
+    {"Los tres mosqueteros son Athos, Porthos y…", " Aramis", " Richelieu", " Rochefort"},
     {"¿En qué calle de Londres vive Sherlock Holmes?", " Baker Street", " Downing Street", " Oxford Street"},
     {"¿Qué escritora creó al detective belga Hércules Poirot?", " Agatha Christie", " Enid Blyton", " Patricia Highsmith"},
     // Board and card games
@@ -84,7 +84,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Cuántas fichas tiene el dominó clásico?", " 28", " 32", " 36"},
     {"¿En qué juego de cartas se envida a la grande y a la chica y se lanzan órdagos?", " En el mus", " En el tute", " En la brisca"},
     // The Earth's structure
-    {"¿Qué capa de la Tierra se encuentra entre la corteza y el núcleo?", " El manto", " La hidrosfera", " La troposfera"},
+    {"Entre la corteza y el núcleo de la Tierra se encuentra…", " El manto", " La hidrosfera", " La troposfera"},
     {"¿Qué nombre recibe la roca fundida mientras permanece en el interior de la Tierra?", " Magma", " Lava", " Ceniza"},
     {"¿Qué dos metales forman la mayor parte del núcleo terrestre?", " Hierro y níquel", " Cobre y estaño", " Plomo y aluminio"},
     {"¿Qué distancia hay, aproximadamente, desde el suelo hasta el centro de la Tierra?", " 6400 km", " 640 km", " 64 000 km"},
@@ -102,10 +102,10 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué fecha es festiva en España por ser el Día de la Constitución?", " El 6 de diciembre", " El 12 de octubre", " El 8 de diciembre"},
     {"Según la Constitución, ¿cuál es la forma política del Estado español?", " La monarquía parlamentaria", " La república presidencialista", " La monarquía absoluta"},
     {"¿Qué animales de bronce custodian la escalinata del Congreso de los Diputados?", " Dos leones", " Dos toros", " Dos águilas"},
-    {"¿Cuántos años dura una legislatura en España si no se adelantan las elecciones?", " Cuatro", " Cinco", " Seis"},
+    {"¿Cuántos años dura una legislatura en España si no se adelantan las elecciones?", " 4", " 5", " 6"},
     // Sport
     {"¿Qué ciudad acogió los Juegos Olímpicos de verano de 1992?", " Barcelona", " Atlanta", " Seúl"},
-    {"¿Cuántos aros entrelazados tiene la bandera olímpica?", " Cinco", " Seis", " Siete"},
+    {"¿Cuántos aros entrelazados tiene la bandera olímpica?", " 5", " 6", " 7"},
     {"¿Quién marcó el gol que dio a España el Mundial de fútbol de 2010?", " Andrés Iniesta", " David Villa", " Fernando Torres"},
     {"¿Qué ciclista ganó cinco Tours de Francia seguidos entre 1991 y 1995?", " Miguel Induráin", " Pedro Delgado", " Alberto Contador"},
     {"¿En qué deporte ganó Carolina Marín el oro olímpico en 2016?", " Bádminton", " Natación", " Halterofilia"},
@@ -114,7 +114,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Cuál de estos números es primo?", " 29", " 21", " 27"},
     {"Unas zapatillas de 80 euros tienen un 25 % de descuento. ¿Cuánto cuestan ahora?", " 60 euros", " 55 euros", " 65 euros"},
     {"¿Cuántos grados suman los tres ángulos interiores de un triángulo?", " 180", " 90", " 360"},
-    {"¿Cómo se llama el triángulo que tiene los tres lados de distinta longitud?", " Escaleno", " Isósceles", " Equilátero"},
+    {"El triángulo que tiene los tres lados de distinta longitud se llama…", " Escaleno", " Isósceles", " Equilátero"},
     {"¿Cómo es un ángulo de 120 grados?", " Obtuso", " Agudo", " Llano"},
     {"Si aprueban 15 de los 20 alumnos de una clase, ¿qué porcentaje ha aprobado?", " El 75 %", " El 60 %", " El 70 %"},
     // Ancient Rome

@@ -15,14 +15,14 @@ constexpr configNivel config{
 // The question, the right answer and two wrong ones.
 constexpr bancoPreguntas banco = repartir({
     // Bones and muscles
-    {"¿Cuál es el hueso más largo del cuerpo humano?", " El fémur", " La tibia", " El húmero"},
+    {"El hueso más largo del cuerpo humano es…", " El fémur", " La tibia", " El húmero"},
     {"¿Qué hueso acompaña al radio en el antebrazo?", " El cúbito", " El peroné", " La clavícula"},
     {"¿En qué parte del cuerpo están los músculos gemelos?", " En la pantorrilla", " En el antebrazo", " En el muslo"},
     {"¿A qué hueso plano del centro del pecho se une la mayoría de las costillas?", " Al esternón", " Al omóplato", " Al sacro"},
     {"¿Qué músculo se abulta al doblar el codo para “sacar bola”?", " El bíceps", " El tríceps", " El cuádriceps"},
     {"¿Cómo se llaman los huesos de los dedos?", " Falanges", " Vértebras", " Meniscos"},
     // Astronomy
-    {"¿Qué mide un año luz?", " Distancia", " Tiempo", " Luminosidad"},
+    {"El año luz es una unidad de…", " Distancia", " Tiempo", " Luminosidad"},
     {"¿Cuál es la estrella más brillante del cielo nocturno?", " Sirio", " La estrella polar", " Vega"},
     {"¿En qué constelación está la estrella más cercana al Sol?", " Centauro", " Orión", " Casiopea"},
     {"¿Cuál es la gran galaxia espiral más cercana a la nuestra?", " La de Andrómeda", " La del Sombrero", " La del Remolino"},
@@ -61,7 +61,7 @@ constexpr bancoPreguntas banco = repartir({
     // Roman numerals
     {"¿Qué letra vale 500 en la numeración romana?", " D", " L", " M"},
     {"Si un capítulo lleva el número romano XL, ¿qué capítulo es?", " El 40", " El 60", " El 90"},
-    {"¿Cómo escribiría un romano el número 900?", " CM", " MC", " XC"},
+    {"¿Cómo se escribe 900 en números romanos?", " CM", " MC", " XC"},
     {"¿Cuánto suman los números romanos C y L?", " 150", " 550", " 1050"},
     // World monuments and capitals
     {"¿En qué país se levanta el Taj Mahal?", " India", " Turquía", " Irán"},
@@ -72,10 +72,10 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué capital europea tiene entre sus símbolos el Atomium y el Manneken Pis?", " Bruselas", " Ámsterdam", " Luxemburgo"},
     {"¿En qué ciudad se puede visitar la torre de Belém?", " Lisboa", " Oporto", " Coímbra"},
     // Greek mythology
-    {"¿Cuál era el único punto débil de Aquiles?", " El talón", " La nuca", " El hombro"},
+    {"El único punto débil de Aquiles era…", " El talón", " La nuca", " El hombro"},
     {"¿A qué mujer se llevó Paris, provocando así la guerra de Troya?", " Helena", " Casandra", " Ariadna"},
     {"¿Quién tejía de día y destejía de noche mientras esperaba a Ulises?", " Penélope", " Circe", " Calipso"},
-    {"¿Cuántos trabajos tuvo que cumplir Heracles, el Hércules de los romanos?", " Doce", " Siete", " Nueve"},
+    {"¿Cuántos trabajos tuvo que cumplir Heracles, el Hércules de los romanos?", " 12", " 7", " 9"},
     {"¿A qué monstruo le brotaban nuevas cabezas cada vez que Heracles le cortaba una?", " A la Hidra", " A la Quimera", " A la Esfinge"},
     {"¿A quiénes escuchó cantar Ulises atado al mástil de su barco?", " A las sirenas", " A las musas", " A las amazonas"},
     // The Spanish Civil War
@@ -118,14 +118,14 @@ constexpr bancoPreguntas banco = repartir({
     // Video games
     {"¿Cómo se llama el héroe al que manejamos en “The Legend of Zelda: Ocarina of Time”?", " Link", " Ganondorf", " Kirby"},
     {"¿Qué animal es Sonic, el veloz personaje azul de Sega?", " Un erizo", " Un zorro", " Un mapache"},
-    {"¿Cuántos cuadraditos forman cada pieza del “Tetris” clásico?", " Cuatro", " Cinco", " Seis"},
+    {"¿Cuántos cuadraditos forman cada pieza del “Tetris” clásico?", " 4", " 5", " 6"},
     {"¿Quiénes persiguen a Pac-Man por el laberinto?", " Unos fantasmas", " Unos marcianos", " Unos murciélagos"},
     {"¿Qué saga de videojuegos protagoniza la arqueóloga Lara Croft?", " Tomb Raider", " Uncharted", " Resident Evil"},
     // Comics and cartoons
     {"¿Qué plato detesta Mafalda?", " La sopa", " Las lentejas", " El pescado"},
     {"¿De qué raza es Snoopy, el perro de Carlitos?", " Beagle", " Dálmata", " Fox terrier"},
     {"¿Cuál es la comida favorita del gato Garfield?", " La lasaña", " Las sardinas", " La hamburguesa"},
-    {"En “Dragon Ball”, ¿cuántas bolas hay que reunir para invocar al dragón Shenron?", " Siete", " Cinco", " Nueve"},
+    {"En “Dragon Ball”, ¿cuántas bolas hay que reunir para invocar al dragón Shenron?", " 7", " 5", " 9"},
     {"¿De qué marca son los artilugios con los que el Coyote intenta cazar al Correcaminos?", " Acme", " Duff", " Wonka"},
     // Sport
     {"¿Sobre qué superficie se juega el torneo de tenis de Wimbledon?", " Hierba", " Tierra batida", " Cemento"},

@@ -54,7 +54,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Cómo se llama el consejero que le cuenta historias al conde Lucanor?", " Patronio", " Sempronio", " Crispín"},
     {"¿Qué ciudad se esconde tras la Vetusta de La Regenta?", " Oviedo", " Santander", " Zamora"},
     {"¿Quién narró el siglo XIX español en los Episodios nacionales?", " Benito Pérez Galdós", " Vicente Blasco Ibáñez", " Emilia Pardo Bazán"},
-    {"¿Qué poema de Espronceda empieza con diez cañones por banda?", " Canción del pirata", " El estudiante de Salamanca", " Canto a Teresa"},
+    {"¿En qué poema de Espronceda navega un velero con diez cañones por banda?", " Canción del pirata", " El estudiante de Salamanca", " Canto a Teresa"},
     {"¿Qué escritor ilustrado es famoso por fábulas como La lechera o La cigarra y la hormiga?", " Samaniego", " Jovellanos", " Moratín"},
     // Minerals
     {"¿Qué metal se obtiene de la bauxita?", " Aluminio", " Plomo", " Cobre"},
@@ -69,7 +69,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Cuál es la capital de Canadá?", " Ottawa", " Toronto", " Montreal"},
     {"¿Qué capital sudamericana se construyó de nueva planta y se inauguró en 1960?", " Brasilia", " Caracas", " Montevideo"},
     {"¿De qué país es capital Tegucigalpa?", " Honduras", " Nicaragua", " El Salvador"},
-    {"Si aterrizas en la capital de Paraguay, ¿dónde estás?", " En Asunción", " En Quito", " En Rosario"},
+    {"¿Qué ciudad es la capital de Paraguay?", " Asunción", " Quito", " Rosario"},
     // Animals
     {"¿Cuántos corazones tiene un pulpo?", " 3", " 4", " 8"},
     {"¿En cuál de estos animales es el macho el que incuba los huevos en una bolsa de su vientre?", " El caballito de mar", " El pez payaso", " La tortuga boba"},
@@ -126,7 +126,7 @@ constexpr bancoPreguntas banco = repartir({
     {"En el círculo cromático tradicional de los pintores, ¿cuál es el complementario del azul?", " El naranja", " El verde", " El violeta"},
     // Spanish geography and institutions
     {"¿Qué institución puede anular una ley aprobada por las Cortes?", " El Tribunal Constitucional", " El Tribunal Supremo", " El Consejo de Estado"},
-    {"¿Qué institución gobierna cada una de las islas Canarias?", " El cabildo", " La diputación", " El concejo"},
+    {"¿Qué institución gobierna la isla de Gran Canaria?", " El cabildo", " La diputación", " El concejo"},
     {"¿Qué palacio madrileño es la residencia oficial del presidente del Gobierno?", " La Moncloa", " La Zarzuela", " El Pardo"},
     {"¿A quiénes se vota directamente en las elecciones municipales de una ciudad española?", " A los concejales", " A los senadores", " A los diputados provinciales"},
     // World geography

@@ -60,7 +60,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué río atraviesa Florencia bajo el Ponte Vecchio?", " El Arno", " El Po", " El Adigio"},
     // Maps
     {"En un mapa a escala 1:50 000, ¿qué distancia real representan 2 centímetros?", " 1 km", " 2,5 km", " 10 km"},
-    {"En un mapa topográfico, ¿qué indican unas curvas de nivel muy juntas?", " Una pendiente fuerte", " Un terreno muy llano", " Una vegetación espesa"},
+    {"En un mapa topográfico, unas curvas de nivel muy juntas indican…", " Una pendiente fuerte", " Un terreno muy llano", " Una vegetación espesa"},
     {"¿Cuál de estas escalas permite dibujar un pueblo con más detalle?", " 1:5000", " 1:25 000", " 1:200 000"},
     // Cinema
     {"¿Con qué película ganó Pedro Almodóvar el Óscar al mejor filme de habla no inglesa?", " Todo sobre mi madre", " Volver", " Tacones lejanos"},
@@ -104,7 +104,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué nombre recibe cada una de las curvas pronunciadas que traza un río?", " Meandro", " Estuario", " Rápido"},
     {"¿Qué forma tiene el perfil típico de un valle excavado por un glaciar?", " De U", " De V", " De Y"},
     // Iberian animals
-    {"¿Cuál es la presa principal del lince ibérico?", " El conejo", " La perdiz", " El corzo"},
+    {"La presa principal del lince ibérico es…", " El conejo", " La perdiz", " El corzo"},
     {"¿Cuál de estas aves de los Pirineos es un buitre?", " El quebrantahuesos", " El azor", " El milano real"},
     {"¿Cuál de estas aves es propia de los bosques de montaña del norte de España?", " El urogallo", " La avutarda", " El calamón"},
     {"¿Cómo se llama la cría del jabalí mientras conserva las listas claras del pelaje?", " Rayón", " Gazapo", " Lebrato"},

@@ -65,7 +65,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿En qué comarca cántabra, al pie de los Picos de Europa, se encuentra Potes?", " Liébana", " Campoo", " Trasmiera"},
     {"¿Qué comarca, famosa por su miel, ocupa buena parte de Guadalajara?", " La Alcarria", " La Maragatería", " La Axarquía"},
     // History of Spain
-    {"¿Qué parentesco unía a Fernando VII con Carlos María Isidro, el primer pretendiente carlista?", " Eran hermanos", " Eran primos", " Eran cuñados"},
+    {"¿Qué parentesco unía a Fernando VII con Carlos María Isidro, el primer pretendiente carlista?", " Eran hermanos", " Eran primos", " Eran padre e hijo"},
     {"¿Qué general liberal selló con Maroto el Abrazo de Vergara en 1839?", " Espartero", " Narváez", " Zumalacárregui"},
     {"¿Qué ministro da nombre a la desamortización de bienes eclesiásticos de 1836?", " Mendizábal", " Madoz", " Bravo Murillo"},
     {"¿Con qué nombre se conoce la revolución de 1868 que destronó a Isabel II?", " La Gloriosa", " La Vicalvarada", " La Sanjuanada"},
@@ -89,7 +89,7 @@ constexpr bancoPreguntas banco = repartir({
     {"¿Qué filósofo escribió \"Pienso, luego existo\"?", " René Descartes", " Immanuel Kant", " Blaise Pascal"},
     {"¿Quién popularizó la expresión \"telón de acero\" en un discurso de 1946?", " Winston Churchill", " Charles de Gaulle", " Harry Truman"},
     {"¿Quién pronunció en Washington, en 1963, el discurso \"Tengo un sueño\"?", " Martin Luther King", " John F. Kennedy", " Malcolm X"},
-    {"¿Con qué palabra termina la frase de Ortega y Gasset que empieza \"Yo soy yo y mi…\"?", " Circunstancia", " Conciencia", " Pensamiento"},
+    {"En la célebre frase de Ortega y Gasset, ¿qué palabra sigue a \"Yo soy yo y mi…\"?", " Circunstancia", " Conciencia", " Pensamiento"},
     {"¿Qué filósofo proclamó en sus obras que Dios ha muerto y anunció la llegada del superhombre?", " Nietzsche", " Schopenhauer", " Kierkegaard"},
     {"¿Qué escritor del Barroco sentenció que lo bueno, si breve, es dos veces bueno?", " Baltasar Gracián", " Luis de Góngora", " Tirso de Molina"},
     // Spanish literature
