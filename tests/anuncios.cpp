@@ -35,6 +35,7 @@ TEST_F(ConAnuncios, HayUnSoloBannerEncimaDeTodoYSinTaparNingunControl) {
 
 TEST_F(ConAnuncios, ElIntersticialTomaTodoToqueHastaQueSeCierra) {
     entrarEn("Game_over", {.monedas = 300});
+    EXPECT_THAT(diario, Contains("intersticial i"));
     irPor(punto::menu);
     pulsar(punto::cerrarAnuncio);
     soltar(punto::menu);

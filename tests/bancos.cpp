@@ -82,14 +82,16 @@ TEST(Bancos, LaRespuestaEscritaPrimeroVaALaCasillaDeSuIndice) {
 }
 
 TEST(Bancos, CadaEntradaGuardaLaFormaDeSuNivel) {
-    const std::regex pregunta{R"((\S[^?]* )?¿[^? ][^?]*\?|\S[^?]*(:|…|\.\.\.))"};
+    const std::regex libre{R"((\S[^?]* )?¿[^? ][^?]*\?|\S[^?]*(:|…|\.\.\.))"};
+    const std::regex directa{R"(¿[^? ][^?]*\?)"}; // No lead-in, and no statement to complete.
     const std::regex sinBlanco{R"([^ a-z](.*\S)?)"};
     const std::regex conBlanco{R"( [^ a-z](.*\S)?)"};
     for (const Forma& forma : formas) {
         SCOPED_TRACE("Level " + std::to_string(forma.nivel));
+        const bool soloDirectas = forma.nivel == 14 || forma.nivel == 15 || forma.nivel == 19;
         for (const Entrada& entrada : niveles[forma.nivel - 1]->banco) {
             comprobar(entrada.pregunta, forma.preguntaMinima, forma.preguntaMaxima, forma.otros,
-                      pregunta);
+                      soloDirectas ? directa : libre);
             for (const std::string_view texto : {entrada.respA, entrada.respB, entrada.respC})
                 comprobar(texto, forma.respuestaMinima, forma.respuestaMaxima, forma.otros,
                           forma.nivel == 9 ? sinBlanco : conBlanco);

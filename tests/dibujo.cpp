@@ -110,6 +110,20 @@ TEST_F(Dibujo, LosTextosSePintanYSeRenuevan) {
     EXPECT_EQ(tintaEn(cajaHora, 0xFF9900), 0);
 }
 
+TEST_F(Dibujo, LlevanSombraLasCifrasLasEstrellasYElBotonDeMenu) {
+    const auto sombreados = [this](nombrePantalla nombre) {
+        entrarEn(nombre);
+        std::vector<std::string> nombres;
+        for (const Widget* widget : navegador.widgets())
+            if (widget->sombra == Sombra{.distancia = 5, .angulo = 3})
+                nombres.push_back(nombreDe(*widget));
+        return nombres;
+    };
+    EXPECT_THAT(sombreados("n2"), ElementsAre("menu", "Boton_estrella", "Boton_estrella",
+                                              "Boton_estrella", "0 ", "02/20 ", "15s"));
+    EXPECT_THAT(sombreados("Game_over"), ElementsAre("0 €"));
+}
+
 TEST_F(Dibujo, LaSombraCaeALaDerecha) {
     entrarEn("n2");
     dibujar(navegador.widgets());

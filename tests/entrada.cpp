@@ -41,6 +41,20 @@ TEST(Toques, LleganAlMismoPuntoEnUnaPantallaAnchaDeAltaDensidad) {
     EXPECT_NE(delRaton.dedo, delDedo.dedo);
 }
 
+TEST(Toques, CadaDedoBajaYSubeConSuIdentidad) {
+    for (const auto& [tipo, fase, cual] : {std::tuple{SDL_FINGERDOWN, baja, 3},
+                                           {SDL_FINGERDOWN, baja, 7},
+                                           {SDL_FINGERUP, sube, 3}}) {
+        SDL_Event evento = dedo(0.5F, 0.5F);
+        evento.type = tipo;
+        evento.tfinger.fingerId = cual;
+        const auto toque = toqueDe(evento, {800, 480}, {});
+        ASSERT_TRUE(toque);
+        EXPECT_EQ(toque->fase, fase);
+        EXPECT_EQ(toque->dedo, cual);
+    }
+}
+
 TEST(Toques, NoCuentanLasCopiasDeSdlNiElBotonDerecho) {
     for (const SDL_Event& evento : {raton(1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
                                     dedo(0, 0, SDL_MOUSE_TOUCHID), raton(1, 1, SDL_BUTTON_RIGHT)})

@@ -65,7 +65,11 @@ TEST_F(Partida, UnToqueDestinadoAUnaPantallaNoActuaEnLaSiguiente) {
     } casos[] = {
         {"n2", resbalarHastaSalir, "Zoravin"},
         {"n2", responderTarde, "n3"},
-        {"Zoravin", [&] { dobleToque({270, 200}, 100ms); }, "Play"},
+        {"Zoravin",
+         [&] {
+             dobleToque({270, 200}, 100ms);
+         },
+         "Play"},
         {"Play", [&] { dobleToque(punto::principiante, 100ms); }, "n1"},
         {"Play", [&] { dobleToque(punto::avanzado, 249ms); }, "n1"},
         {"Play", [&] { dobleToque(punto::avanzado, 250ms); }, "n2"}, // A deliberate answer.

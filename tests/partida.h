@@ -24,6 +24,14 @@ struct Partida : testing::Test, Piloto {
     int veces(std::string_view simbolo) const {
         return static_cast<int>(std::ranges::count(aLaVista(), simbolo));
     }
+    // The name of the topmost visible widget at the point.
+    std::string encimaDe(Punto punto) const {
+        std::string nombre;
+        for (const Widget* widget : navegador.widgets())
+            if (widget->visible && widget->caja.contiene(punto))
+                nombre = nombreDe(*widget);
+        return nombre;
+    }
     int estrellasALaVista() const { return veces("Boton_estrella"); }
 };
 

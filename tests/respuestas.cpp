@@ -32,6 +32,18 @@ TEST_F(Partida, UnNivelApilaSusWidgetsYElDineroLlegaUnFotogramaDespues) {
     EXPECT_EQ(textoEn(punto::dinero), "100 ");
 }
 
+TEST_F(Partida, CadaBarraLlevaSuLetraYSuRespuesta) {
+    entrarEn("n2");
+    const Entrada& entrada = n2.banco[indiceALaVista()];
+    for (const auto& [casilla, letra, texto] :
+         {std::tuple{A, "gA", entrada.respA}, {B, "gB", entrada.respB}, {C, "gC", entrada.respC}}) {
+        const Punto barra = punto::de(casilla);
+        ASSERT_EQ(textoEn(barra), texto);
+        EXPECT_EQ(rotuloEn(barra)->formato.tamano, 20);
+        EXPECT_EQ(encimaDe({93, barra.y}), letra);
+    }
+}
+
 TEST_F(Partida, LasNueveRespuestasPosibles) {
     const struct {
         std::size_t indice;

@@ -1,4 +1,4 @@
-// The real device: its window, chance, and sound with a device and without one.
+// The real device: its clock, its window, chance, and sound with a device and without one.
 #include "platform/sdl/sistema_sdl.h"
 
 #include <algorithm>
@@ -22,6 +22,22 @@ struct SistemaReal : testing::Test {
 
     std::unique_ptr<Ventana> ventana;
 };
+
+TEST_F(SistemaReal, LosPasosSumanElTiempoQuePasa) {
+    // Both bounds are measured around the same frames, so a slow machine cannot fail them.
+    const auto ahora = std::chrono::steady_clock::now;
+    const auto antes = ahora();
+    ventana->esperarFotograma();
+    const auto despues = ahora();
+    Duracion suma{};
+    Duracion minimo{};
+    for (int fotograma = 0; fotograma < 30; ++fotograma) {
+        minimo = ahora() - despues;
+        suma += ventana->esperarFotograma();
+    }
+    EXPECT_GE(suma, minimo);
+    EXPECT_LE(suma, ahora() - antes);
+}
 
 TEST_F(SistemaReal, LaImagenVuelveTrasPerderElContexto) {
     const Imagen boton{"menuPlay", escenario};

@@ -69,14 +69,16 @@ void Piloto::amanar(int numeroNivel, std::size_t indice) {
     sistema.siguienteAleatorio = (static_cast<double>(indice) + 0.5) / alcance;
 }
 
+std::string Piloto::nombreDe(const Widget& widget) {
+    const auto* figura = std::get_if<Figura>(&widget.contenido);
+    return figura ? std::string(figura->simbolo) : std::get<Rotulo>(widget.contenido).texto;
+}
+
 std::vector<std::string> Piloto::aLaVista() const {
     std::vector<std::string> vista;
-    for (const Widget* widget : navegador.widgets()) {
-        if (!widget->visible)
-            continue;
-        const auto* figura = std::get_if<Figura>(&widget->contenido);
-        vista.emplace_back(figura ? figura->simbolo : std::get<Rotulo>(widget->contenido).texto);
-    }
+    for (const Widget* widget : navegador.widgets())
+        if (widget->visible)
+            vista.push_back(nombreDe(*widget));
     return vista;
 }
 

@@ -88,7 +88,9 @@ public:
     void amanar(int numeroNivel, std::size_t indice);
 
     nombrePantalla pantallaActual() const { return navegador.pantallaActual(); }
-    // The visible widgets from the bottom up: a picture's symbol, or a text field's text.
+    // A picture's symbol, or a text field's text.
+    static std::string nombreDe(const Widget& widget);
+    // The names of the visible widgets, from the bottom up.
     std::vector<std::string> aLaVista() const;
     // The text field that covers the point, if any.
     const Rotulo* rotuloEn(Punto punto) const;
