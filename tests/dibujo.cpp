@@ -124,11 +124,21 @@ TEST_F(Dibujo, LlevanSombraLasCifrasLasEstrellasYElBotonDeMenu) {
     EXPECT_THAT(sombreados("Game_over"), ElementsAre("0 €"));
 }
 
-TEST_F(Dibujo, LaSombraCaeALaDerecha) {
+TEST_F(Dibujo, LaSombraCaeALaDerechaYTambienLaDanLosTextos) {
     entrarEn("n2");
     dibujar(navegador.widgets());
     // The background is symmetric, and the menu button spans x = 311 to 489.
     EXPECT_LT(luminancia(pixel(490, 395)), 0.7 * luminancia(pixel(309, 395)));
+
+    CampoTexto cifra{disposicion::formato, disposicion::cajaHora};
+    cifra.escribir("15s");
+    const auto fondoLibre = [&] {
+        dibujar({&cifra});
+        return tintaEn(cifra.caja, 0x0B0824);
+    };
+    const int sinSombra = fondoLibre();
+    cifra.sombra = Sombra{.distancia = 5, .angulo = 3};
+    EXPECT_LT(fondoLibre(), sinSombra - 100);
 }
 
 TEST_F(Dibujo, CadaPantallaSeDibujaAunEnUnaVentanaDeUnPixel) {

@@ -39,6 +39,7 @@ TEST_F(Partida, LosBotonesDelMenuActuanAlSoltar) {
 }
 
 TEST_F(Partida, UnToqueDestinadoAUnaPantallaNoActuaEnLaSiguiente) {
+    constexpr Punto jugarYPrincipiante{270, 200};
     const auto dobleToque = [this](Punto donde, Duracion trasMontarse) {
         tocar(donde);
         esperar(3 * duracionFotograma);
@@ -65,11 +66,7 @@ TEST_F(Partida, UnToqueDestinadoAUnaPantallaNoActuaEnLaSiguiente) {
     } casos[] = {
         {"n2", resbalarHastaSalir, "Zoravin"},
         {"n2", responderTarde, "n3"},
-        {"Zoravin",
-         [&] {
-             dobleToque({270, 200}, 100ms);
-         },
-         "Play"},
+        {"Zoravin", [&] { dobleToque(jugarYPrincipiante, 100ms); }, "Play"},
         {"Play", [&] { dobleToque(punto::principiante, 100ms); }, "n1"},
         {"Play", [&] { dobleToque(punto::avanzado, 249ms); }, "n1"},
         {"Play", [&] { dobleToque(punto::avanzado, 250ms); }, "n2"}, // A deliberate answer.
