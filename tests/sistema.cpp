@@ -1,4 +1,5 @@
-// The real device: its clock, its window, chance, and sound with a device and without one.
+// The real device: its GPU, clock and window, chance, and sound with a device and without one.
+#include "platform/sdl/gpu.h"
 #include "platform/sdl/sistema_sdl.h"
 
 #include <algorithm>
@@ -11,6 +12,19 @@
 
 namespace zoravin {
 namespace {
+
+TEST(Gpu, SeConocePorSusArchivosDeDispositivo) {
+    const std::filesystem::path carpeta = "dispositivos";
+    for (const auto& [archivo, hay] : {std::pair{"dri/renderD129", true},
+                                       {"nvidiactl", true},
+                                       {"dxg", true},
+                                       {"dri/card0", false}}) {
+        std::filesystem::create_directories(carpeta / "dri");
+        std::ofstream{carpeta / archivo}.close();
+        EXPECT_EQ(hayGpu(carpeta), hay) << archivo;
+        std::filesystem::remove_all(carpeta);
+    }
+}
 
 struct SistemaReal : testing::Test {
     void SetUp() override {

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Plays the real executable in a real window with the mouse. Usage: ventana.sh EXECUTABLE
+# Plays the real executable in a real window with the mouse.
+# Usage: ventana.sh EXECUTABLE opengl|software
 set -euo pipefail
 juego=$1
+pintor=$2
 carpeta=$(mktemp -d)
 trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$carpeta"' EXIT
 cd "$carpeta"
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
+if [[ $pintor == opengl ]]; then
+    # Naming a renderer turns batching off, and a phone has it on.
+    export SDL_RENDER_DRIVER=opengl SDL_RENDER_BATCHING=1
+elif compgen -G '/dev/dri/renderD*' >/dev/null || [[ -e /dev/nvidiactl || -e /dev/dxg ]]; then
+    # Without a GPU, the game must come to this by itself.
+    export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+fi
 # The graphics drivers keep memory until the process ends; the other tests watch for leaks.
 export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
 
@@ -55,6 +64,8 @@ proceso=$!
 echo "The credits, and back"
 menu
 xdotool search --name '^Zoravin$' >/dev/null
+if grep -q '/libGL' "/proc/$proceso/maps"; then usado=opengl; else usado=software; fi
+[[ $usado == "$pintor" ]] || fallar "it draws with $usado"
 clic 530 225
 esperar se_ve noche 170 225
 esperar se_ve violeta 315 395

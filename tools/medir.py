@@ -68,17 +68,29 @@ def clic(x, y):
     subprocess.run(f"xdotool mousemove {x} {y} mousedown 1 mouseup 1".split(), check=True)
 
 
+def dorado(color):
+    """Whether the bare window, or the menu with its golden button, is on show."""
+    return color(170, 225)[0] > 220
+
+
+def igualar_pintor(color):
+    """Has the bare window use the renderer that the game picks here, and returns its name."""
+    with en_marcha(BUILD / "zoravin") as proceso:
+        esperar(lambda: dorado(color))
+        if "/libGL" in pathlib.Path(f"/proc/{proceso.pid}/maps").read_text():
+            return "OpenGL"
+    os.environ.update(SDL_RENDER_DRIVER="software", SDL_FRAMEBUFFER_ACCELERATION="0")
+    return "software"
+
+
 def arranques(color):
     """The median launch of each program. They take turns, so that a busy machine slows both."""
-    def dorado():
-        return color(170, 225)[0] > 220
-
     tiempos = {"ventana_desnuda": [], "zoravin": []}
     for _ in range(21):
         for programa, lista in tiempos.items():
-            esperar(lambda: not dorado())
+            esperar(lambda: not dorado(color))
             with en_marcha(BUILD / programa):
-                lista.append(esperar(dorado))
+                lista.append(esperar(lambda: dorado(color)))
     return [statistics.median(lista) for lista in tiempos.values()]
 
 
@@ -87,11 +99,11 @@ def fila(figura, desnuda, juego, meta):
 
 
 def main():
-    fila("Figure", "Bare window", "Zoravin", "Aim")
-    fila(*["---"] * 4)
     with pantalla(800, 480) as color:
+        fila(f"Figure ({igualar_pintor(color)} renderer)", "Bare window", "Zoravin", "Aim")
+        fila(*["---"] * 4)
         base, juego = arranques(color)
-        fila("launch", f"{base:.0f} ms", f"{juego:.0f} ms ({juego / base:.2f} x)", "1.3 x")
+        fila("launch", f"{base:.0f} ms", f"{juego:.0f} ms ({juego / base:.2f} x)", "2 x")
 
         with en_marcha(BUILD / "ventana_desnuda") as proceso:
             uso_base, memoria_base = procesador(proceso), memoria(proceso)
@@ -100,14 +112,14 @@ def main():
             fila(f"processor, {lugar}", f"{uso_base:.2f} %", f"{uso:.2f} % ({uso / uso_base:.1f} x)", meta)
 
         def fila_de_memoria(lugar, mib):
-            fila(f"memory, {lugar}", f"{memoria_base:.0f} MiB", f"{mib:.1f} MiB", "+ 40 MiB")
+            fila(f"memory, {lugar}", f"{memoria_base:.1f} MiB", f"{mib:.1f} MiB", "+ 30 MiB")
 
         with en_marcha(BUILD / "zoravin") as proceso:
             fila_de_uso("menu", procesador(proceso), "3 x")
             clic(270, 225)
             time.sleep(1)
             clic(400, 180)
-            fila_de_uso("level", procesador(proceso), "6 x")
+            fila_de_uso("level", procesador(proceso), "3 x")
             fila_de_memoria("level", memoria(proceso))
             clic(400, 264)
             respuesta = esperar(lambda: color(715, 264)[2] < 90)

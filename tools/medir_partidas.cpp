@@ -44,8 +44,8 @@ void medirMemoria(Ventana& ventana) {
     }
 }
 
-// From a level's loading phase until its picture has been handed to SDL, whose own drawing happens
-// on presenting and is not our share.
+// From a level's loading phase until its picture has been handed to SDL. The software renderer has
+// drawn it by then; OpenGL does so on presenting, which is left out.
 void medirNiveles(Ventana& ventana, Encuadre encuadre) {
     Piloto piloto;
     Lienzo lienzo{ventana.pintorDeSdl(), encuadre};

@@ -8,6 +8,11 @@
 #include <thread>
 #include <utility>
 
+#if defined(__linux__) && !defined(__ANDROID__)
+#define LINUX_DE_ESCRITORIO
+#include "platform/sdl/gpu.h"
+#endif
+
 namespace zoravin {
 namespace {
 
@@ -25,10 +30,16 @@ void configurarSdl() {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-#if defined(__linux__) && !defined(__ANDROID__)
+#ifdef LINUX_DE_ESCRITORIO
     // Real displays only: left to itself, SDL falls back on an invisible one and reports success.
     // Wayland is tried only where it is announced, since its library complains aloud otherwise.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    // Emulated OpenGL costs far more than SDL's own drawing. Without the second hint SDL would
+    // still load it, to put that drawing in the window.
+    if (!hayGpu()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
 #endif
 }
 
