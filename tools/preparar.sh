@@ -24,9 +24,17 @@ instalar() {
 
     paso "Installing ${faltan[*]}"
     ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get update
+    # A machine that has just booted is often running apt itself. Its timeout covers only the
+    # install's lock, so the update is tried again while the package lists are locked.
+    local espera=600 inicio=$SECONDS salida
+    until salida=$("${sudo[@]}" apt-get update 2>&1); do
+        echo "$salida" >&2
+        [[ $salida == */lists/lock* ]] && ((SECONDS - inicio < espera)) || return 1
+        sleep 5
+    done
+    echo "$salida"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install --yes --no-install-recommends "${faltan[@]}"
+        apt-get -o DPkg::Lock::Timeout=$espera install --yes --no-install-recommends "${faltan[@]}"
 }
 
 # configurar PRESET [CMake options]. Sets `carpeta` to the preset's build folder.
