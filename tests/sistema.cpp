@@ -30,6 +30,8 @@ struct SistemaReal : testing::Test {
     void SetUp() override {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        // Where DISPLAY is set but there is no bus, D-Bus leaks memory looking for one.
+        SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         ventana = Ventana::abrir("Prueba");
         ASSERT_TRUE(ventana) << Ventana::fallo();
     }
