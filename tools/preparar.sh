@@ -9,13 +9,26 @@ paquetes_pruebas=("${paquetes_juego[@]}" libgtest-dev libgmock-dev xvfb xauth xd
 
 paso() { printf '\n==> %s\n' "$*"; }
 
+# Runs apt-get, waiting for any other run, as there often is on a machine that has just booted.
+# apt's timeout covers only dpkg's lock, so on those of its lists and archives we try again.
+con_apt() {
+    local espera=600 inicio=$SECONDS errores sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    until errores=$("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+                    apt-get -o DPkg::Lock::Timeout=$espera "$@" 2>&1 >&3); do
+        echo "$errores" >&2
+        [[ $errores =~ /(lists|archives)/lock ]] && ((SECONDS - inicio < espera)) || return 1
+        sleep 5
+    done 3>&1
+}
+
 # Installs those of the given packages that are missing.
 instalar() {
     if ! command -v apt-get >/dev/null; then
         paso "There is no apt here. The build needs your system's equivalents of: $*"
         return
     fi
-    local paquete faltan=() sudo=()
+    local paquete faltan=()
     for paquete; do
         [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$paquete" 2>/dev/null) =~ (^|$'\n')installed ]] ||
             faltan+=("$paquete")
@@ -23,18 +36,8 @@ instalar() {
     ((${#faltan[@]})) || return 0
 
     paso "Installing ${faltan[*]}"
-    ((EUID == 0)) || sudo=(sudo)
-    # A machine that has just booted is often running apt itself. Its timeout covers only the
-    # install's lock, so the update is tried again while the package lists are locked.
-    local espera=600 inicio=$SECONDS salida
-    until salida=$("${sudo[@]}" apt-get update 2>&1); do
-        echo "$salida" >&2
-        [[ $salida == */lists/lock* ]] && ((SECONDS - inicio < espera)) || return 1
-        sleep 5
-    done
-    echo "$salida"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get -o DPkg::Lock::Timeout=$espera install --yes --no-install-recommends "${faltan[@]}"
+    con_apt update
+    con_apt install --yes --no-install-recommends "${faltan[@]}"
 }
 
 # configurar PRESET [CMake options]. Sets `carpeta` to the preset's build folder.
