@@ -130,8 +130,7 @@ TEST_F(Dibujo, LaSombraCaeALaDerechaYTambienLaDanLosTextos) {
     // The background is symmetric, and the menu button spans x = 311 to 489.
     EXPECT_LT(luminancia(pixel(490, 395)), 0.7 * luminancia(pixel(309, 395)));
 
-    CampoTexto cifra{disposicion::formato, disposicion::cajaHora};
-    cifra.escribir("15s");
+    Widget cifra{Rotulo{"15s", disposicion::formato}, disposicion::cajaHora};
     const auto fondoLibre = [&] {
         dibujar({&cifra});
         return tintaEn(cifra.caja, 0x0B0824);

@@ -56,9 +56,9 @@ TEST_F(SistemaReal, LosPasosSumanElTiempoQuePasa) {
 }
 
 TEST_F(SistemaReal, LaImagenVuelveTrasPerderElContexto) {
-    const Imagen boton{"menuPlay", escenario};
+    const Widget boton{Figura{"menuPlay"}, escenario};
     const auto fotografiar = [&] {
-        ventana->mostrar(std::array<const Widget*, 1>{&boton});
+        ventana->mostrar(std::array{&boton});
         std::vector<Uint32> pixeles(800UL * 480);
         SDL_RenderReadPixels(&ventana->pintorDeSdl(), nullptr, SDL_PIXELFORMAT_RGBA32,
                              pixeles.data(), 800 * sizeof(Uint32));
